@@ -1,0 +1,32 @@
+// Launch and restart: a restart ends every object and opens the title as at launch.
+#include "app/game.h"
+
+#include "app/room_table.h"
+#include "gamestate/front_buttons.h"
+#include "gamestate/settings_file.h"
+
+namespace hfc {
+
+Game::Game(Storage& storage, SeedSource seed) : storage_(storage), seed_(std::move(seed)), random_(seed_()) {
+    launch();
+}
+
+Game::~Game() = default;
+
+void Game::launch() {
+    world_.reset();
+    context_ = std::make_unique<Context>(Context{load_settings(storage_), storage_});
+    world_ = std::make_unique<World>(build_room, random_, context_.get());
+    world_->set_master_gain(master_gain(context_->settings));
+    world_->go_to(static_cast<int>(Room::inicial));
+}
+
+FrameOutput Game::step(const Input& input) {
+    FrameOutput out = world_->step(input);
+    if (world_->restart_requested() && !out.quit) launch();
+    return out;
+}
+
+void Game::end_program() { world_->end_program(); }
+
+}  // namespace hfc

@@ -1,0 +1,64 @@
+// The painting vocabulary shared by every picture: colours, plates, gradients, outlines, crowds, icons and text.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "runtime/draw_list.h"
+
+namespace hfc::kit {
+
+// The palette of the floodlit night.
+inline constexpr Colour kNavy = 0x0b1729;
+inline constexpr Colour kPanel = 0x14294a;
+inline constexpr Colour kSteel = 0x27466f;
+inline constexpr Colour kPaper = 0xf4efe2;
+inline constexpr Colour kGold = 0xe2a81b;
+inline constexpr Colour kClubBlue = 0x1f64aa;
+inline constexpr Colour kOpponentRed = 0x981d1d;
+inline constexpr Colour kGrass = 0x3f9d4c;
+inline constexpr Colour kGrassDark = 0x389145;
+inline constexpr Colour kLeadGreen = 0x2f9e4a;  // the one button that leads on
+inline constexpr Colour kInk = 0x101826;
+
+// Sets the source to a colour, lightened or darkened by `light` (1 as it is).
+void ink(cairo_t* cr, Colour c, double alpha = 1, double light = 1);
+void fill(cairo_t* cr, Colour c, double alpha = 1, double light = 1);
+void stroke(cairo_t* cr, Colour c, double width, double alpha = 1, double light = 1);
+
+void rounded(cairo_t* cr, double x, double y, double w, double h, double r);
+void oval(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A vertical gradient source from `top` to `bottom` between y0 and y1.
+void fade(cairo_t* cr, double y0, double y1, Colour top, Colour bottom, double light_top = 1, double light_bottom = 1);
+// A soft round light painted over everything.
+void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha);
+
+// A raised surface: soft shadow, darker lip, lit face and a hairline. (x, y) is its top-left.
+void plate(cairo_t* cr, double x, double y, double w, double h, Colour c, double r = 10, double lip = 0,
+           double light = 1);
+// A pill of paper with a round coloured cap: the status bar's look.
+void pill(cairo_t* cr, double x, double y, double w, double h, Colour cap);
+
+// Seated fans in rows, deterministic from `seed`.
+void crowd(cairo_t* cr, double x0, double y0, double x1, double y1, double step, double light, unsigned seed);
+// The night stadium backdrop over the full 1000 x 562 view: sky, stands, floodlights, pitch.
+void night_stadium(cairo_t* cr, unsigned seed = 4);
+
+// Text inside a picture, set with Pango. (x, y) is the anchor: `align` reads x, the text's vertical middle stands at y.
+void text(cairo_t* cr, std::string_view s, int font, double size, double x, double y, Colour c,
+          Align align = Align::centre, bool shadow = false, double max_width = 0);
+
+// Icons in a square of `size` centred on (cx, cy), drawn in `c`.
+void icon_gear(cairo_t* cr, double cx, double cy, double size, Colour c);
+void icon_save(cairo_t* cr, double cx, double cy, double size, Colour c);
+void icon_back(cairo_t* cr, double cx, double cy, double size, Colour c);
+void icon_speaker(cairo_t* cr, double cx, double cy, double size, Colour c, bool on);
+
+// Flags filling the rectangle (x, y, w, h), with rounded corners.
+void flag_england(cairo_t* cr, double x, double y, double w, double h);
+void flag_brazil(cairo_t* cr, double x, double y, double w, double h);
+void flag_spain(cairo_t* cr, double x, double y, double w, double h);
+
+}  // namespace hfc::kit

@@ -1,0 +1,146 @@
+// Painting pictures with their painters and setting texts with Pango, into premultiplied pixel rasters.
+#include "art/raster.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "art/fonts.h"
+#include "art/paint_context.h"
+
+namespace hfc {
+
+namespace {
+
+constexpr int kPad = 2;  // pixels around a text for its antialiased edges
+
+Raster take(cairo_surface_t* surface, double offset_x, double offset_y) {
+    cairo_surface_flush(surface);
+    Raster r;
+    r.width = cairo_image_surface_get_width(surface);
+    r.height = cairo_image_surface_get_height(surface);
+    r.stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    r.pixels.assign(data, data + static_cast<std::size_t>(r.stride) * static_cast<std::size_t>(r.height));
+    r.offset_x = offset_x;
+    r.offset_y = offset_y;
+    return r;
+}
+
+struct Layout {
+    PangoLayout* layout = nullptr;
+    double width = 0;  // logical size in pixels
+    double height = 0;
+    double left = 0;  // logical rectangle's left within the layout
+
+    ~Layout() {
+        if (layout) g_object_unref(layout);
+    }
+};
+
+void set_layout(Layout& out, cairo_t* cr, const std::string& text, const TextStyle& style, double pixels_per_unit,
+                double size_units) {
+    if (!out.layout) out.layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* desc = pango_font_description_from_string(font_description(style.font));
+    pango_font_description_set_absolute_size(desc, std::max(1.0, size_units * pixels_per_unit) * PANGO_SCALE);
+    pango_layout_set_font_description(out.layout, desc);
+    pango_font_description_free(desc);
+    if (style.wrap > 0) {
+        pango_layout_set_width(out.layout, static_cast<int>(style.wrap * pixels_per_unit * PANGO_SCALE));
+        pango_layout_set_wrap(out.layout, PANGO_WRAP_WORD_CHAR);
+    } else {
+        pango_layout_set_width(out.layout, -1);
+    }
+    pango_layout_set_alignment(out.layout, style.align == Align::centre  ? PANGO_ALIGN_CENTER
+                                           : style.align == Align::right ? PANGO_ALIGN_RIGHT
+                                                                         : PANGO_ALIGN_LEFT);
+    if (style.line_spacing != 1) pango_layout_set_line_spacing(out.layout, static_cast<float>(style.line_spacing));
+    pango_layout_set_text(out.layout, text.c_str(), static_cast<int>(text.size()));
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(out.layout, nullptr, &logical);
+    out.width = logical.width;
+    out.height = logical.height;
+    out.left = logical.x;
+}
+
+// Sets the layout at the largest size, up to the style's own, that fits the style's box.
+void fit_layout(Layout& out, cairo_t* cr, const std::string& text, const TextStyle& style, double pixels_per_unit) {
+    double size = style.size;
+    set_layout(out, cr, text, style, pixels_per_unit, size);
+    for (int tries = 0; tries < 12; ++tries) {
+        double ratio = 1;
+        if (style.fit_width > 0 && out.width > style.fit_width * pixels_per_unit)
+            ratio = std::min(ratio, style.fit_width * pixels_per_unit / out.width);
+        if (style.fit_height > 0 && out.height > style.fit_height * pixels_per_unit)
+            ratio = std::min(ratio, style.fit_height * pixels_per_unit / out.height);
+        if (ratio >= 1) return;
+        size *= std::max(0.5, ratio * 0.98);
+        set_layout(out, cr, text, style, pixels_per_unit, size);
+    }
+}
+
+cairo_t* scratch_context() {
+    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    return cairo_create(surface);
+}
+
+}  // namespace
+
+Raster paint_picture(const Picture& picture, int frame, double scale) {
+    const int w = std::max(1, static_cast<int>(std::ceil(picture.size.x * scale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(picture.size.y * scale)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    if (picture.paint) {
+        PaintContext ctx{cr};
+        picture.paint(ctx, frame);
+    }
+    cairo_destroy(cr);
+    Raster r = take(surface, -picture.origin.x * scale, -picture.origin.y * scale);
+    cairo_surface_destroy(surface);
+    return r;
+}
+
+Raster paint_text(const DrawText& text, double scale) {
+    cairo_t* measure = scratch_context();
+    Layout layout;
+    fit_layout(layout, measure, text.text, text.style, scale);
+    const double box_w = text.style.wrap > 0 ? text.style.wrap * scale : layout.width;
+    const int w = static_cast<int>(std::ceil(std::max(box_w, layout.width))) + 2 * kPad;
+    const int h = static_cast<int>(std::ceil(layout.height)) + 2 * kPad;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
+    cairo_t* cr = cairo_create(surface);
+    const Colour c = text.style.colour;
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0);
+    const double shift = text.style.wrap > 0 ? 0 : -layout.left;
+    cairo_move_to(cr, kPad + shift, kPad);
+    pango_cairo_update_layout(cr, layout.layout);
+    pango_cairo_show_layout(cr, layout.layout);
+    cairo_destroy(cr);
+    cairo_destroy(measure);
+
+    const double inner_w = w - 2 * kPad;
+    double ox = -kPad;
+    if (text.style.align == Align::centre) ox -= inner_w / 2;
+    if (text.style.align == Align::right) ox -= inner_w;
+    double oy = -kPad;
+    if (text.style.valign == VAlign::middle) oy -= layout.height / 2;
+    if (text.style.valign == VAlign::bottom) oy -= layout.height;
+    Raster r = take(surface, ox, oy);
+    cairo_surface_destroy(surface);
+    return r;
+}
+
+Vec2 measure_text(const std::string& text, const TextStyle& style) {
+    constexpr double kUnitsScale = 4;  // measure finely, then return units
+    cairo_t* measure = scratch_context();
+    Layout layout;
+    fit_layout(layout, measure, text, style, kUnitsScale);
+    cairo_destroy(measure);
+    return {layout.width / kUnitsScale, layout.height / kUnitsScale};
+}
+
+}  // namespace hfc

@@ -1,0 +1,30 @@
+// Turning pictures and texts into pixels at a given number of pixels per game unit.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/draw_list.h"
+
+namespace hfc {
+
+// Premultiplied ARGB32 pixels, as Cairo makes them, and where the raster's top-left stands relative to the anchor.
+struct Raster {
+    int width = 0;
+    int height = 0;
+    int stride = 0;  // bytes per row
+    std::vector<std::uint8_t> pixels;
+    double offset_x = 0;  // pixels from the anchor point to the raster's left edge
+    double offset_y = 0;
+};
+
+// A picture's frame painted at `scale` pixels per unit; the anchor is the picture's origin.
+[[nodiscard]] Raster paint_picture(const Picture& picture, int frame, double scale);
+
+// A text set at `scale` pixels per unit; the anchor is the text's position as its alignment reads it.
+[[nodiscard]] Raster paint_text(const DrawText& text, double scale);
+
+// The size a text takes, in units, as paint_text would set it.
+[[nodiscard]] Vec2 measure_text(const std::string& text, const TextStyle& style);
+
+}  // namespace hfc

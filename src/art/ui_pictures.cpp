@@ -1,0 +1,119 @@
+// Painters of the shared widgets.
+#include "art/ui_pictures.h"
+
+#include "art/kit.h"
+#include "art/paint_context.h"
+
+namespace hfc::pictures {
+
+namespace {
+
+using namespace kit;
+
+void paint_button_face(cairo_t* cr, double w, double h, Colour c, int frame) {
+    const double lip = 5;
+    if (frame == 1) {
+        plate(cr, 6, 8 + lip * 0.6, w - 12, h - 16 - lip, c, 12, lip * 0.4, 0.82);
+    } else {
+        plate(cr, 6, 6, w - 12, h - 16 - lip, c, 12, lip, frame == 2 ? 1.15 : 1);
+        if (frame == 2) {
+            rounded(cr, 4, 4, w - 8, h - 10 - lip, 14);
+            stroke(cr, kGold, 3);
+        }
+    }
+}
+
+void paint_blue(PaintContext& p, int frame) { paint_button_face(p.cr, 250, 64, kClubBlue, frame); }
+void paint_green(PaintContext& p, int frame) { paint_button_face(p.cr, 250, 64, kLeadGreen, frame); }
+void paint_small(PaintContext& p, int frame) { paint_button_face(p.cr, 150, 56, kClubBlue, frame); }
+
+void icon_plate(cairo_t* cr) { plate(cr, 6, 6, 52, 48, kSteel, 10, 4); }
+
+void paint_back(PaintContext& p, int) {
+    icon_plate(p.cr);
+    icon_back(p.cr, 32, 30, 34, 0xffffff);
+}
+void paint_settings(PaintContext& p, int) {
+    icon_plate(p.cr);
+    icon_gear(p.cr, 32, 30, 34, 0xffffff);
+}
+void paint_save(PaintContext& p, int) {
+    icon_plate(p.cr);
+    icon_save(p.cr, 32, 30, 30, 0xffffff);
+}
+void paint_sound(PaintContext& p, int frame) {
+    icon_plate(p.cr);
+    icon_speaker(p.cr, 32, 30, 36, 0xffffff, frame == 1);
+}
+
+template <void (*Flag)(cairo_t*, double, double, double, double)>
+void paint_language(PaintContext& p, int frame) {
+    cairo_t* cr = p.cr;
+    if (frame == 1) {
+        rounded(cr, 2, 2, 76, 56, 10);
+        fill(cr, kGold);
+    }
+    rounded(cr, 8, 10, 64, 44, 8);
+    fill(cr, 0x000000, 0.3);
+    Flag(cr, 8, 7, 64, 44);
+    rounded(cr, 8, 7, 64, 44, 6);
+    stroke(cr, 0xffffff, 1.2, frame == 1 ? 0.9 : 0.35);
+    if (frame != 1) {
+        rounded(cr, 8, 7, 64, 44, 6);
+        fill(cr, kNavy, 0.25);
+    }
+}
+
+void paint_popup(PaintContext& p, int) {
+    cairo_t* cr = p.cr;
+    plate(cr, 8, 8, 584, 258, kPanel, 18, 6);
+    rounded(cr, 18, 18, 564, 234, 12);
+    stroke(cr, kGold, 2, 0.8);
+}
+
+Picture make(std::string_view name, Vec2 size, int frames, PaintFn paint) {
+    return Picture{name, size, size * 0.5, frames, paint, box_shape(size, size * 0.5), {}};
+}
+
+}  // namespace
+
+const Picture& button() {
+    static const Picture p = make("button", {250, 64}, 3, paint_blue);
+    return p;
+}
+const Picture& lead_button() {
+    static const Picture p = make("lead_button", {250, 64}, 3, paint_green);
+    return p;
+}
+const Picture& small_button() {
+    static const Picture p = make("small_button", {150, 56}, 3, paint_small);
+    return p;
+}
+const Picture& back_button() {
+    static const Picture p = make("back_button", {64, 64}, 1, paint_back);
+    return p;
+}
+const Picture& settings_button() {
+    static const Picture p = make("settings_button", {64, 64}, 1, paint_settings);
+    return p;
+}
+const Picture& save_button() {
+    static const Picture p = make("save_button", {64, 64}, 1, paint_save);
+    return p;
+}
+const Picture& sound_button() {
+    static const Picture p = make("sound_button", {64, 64}, 2, paint_sound);
+    return p;
+}
+const Picture& language_button(int idioma) {
+    static const Picture en = make("flag_en", {80, 60}, 2, paint_language<flag_england>);
+    static const Picture pt = make("flag_pt", {80, 60}, 2, paint_language<flag_brazil>);
+    static const Picture es = make("flag_es", {80, 60}, 2, paint_language<flag_spain>);
+    return idioma == 1 ? pt : idioma == 2 ? es : en;
+}
+const Picture& popup_panel() {
+    static const Picture p = make("popup_panel", {600, 280}, 1, paint_popup);
+    return p;
+}
+
+}  // namespace hfc::pictures

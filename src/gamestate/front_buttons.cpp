@@ -1,0 +1,42 @@
+// Sound and language buttons.
+#include "gamestate/front_buttons.h"
+
+#include "art/sounds.h"
+#include "art/ui_pictures.h"
+#include "runtime/world.h"
+
+namespace hfc {
+
+SoundButton::SoundButton(Settings& settings) : settings_(settings) {
+    picture = &pictures::sound_button();
+    clickable = true;
+}
+
+void SoundButton::on_update(World&) { frame = settings_.musica == 0 ? 1 : 0; }
+
+void SoundButton::on_release(World& world, int touch, Vec2) {
+    if (touch != 0) return;
+    settings_.musica = settings_.musica == 0 ? 1 : 0;
+    frame = settings_.musica == 0 ? 1 : 0;
+    world.set_master_gain(master_gain(settings_));
+}
+
+LanguageButton::LanguageButton(Settings& settings, int idioma) : settings_(settings), idioma_(idioma) {
+    picture = &pictures::language_button(idioma);
+    clickable = true;
+    frame = settings.idioma == idioma ? 1 : 0;
+}
+
+void LanguageButton::on_update(World&) { frame = settings_.idioma == idioma_ ? 1 : 0; }
+
+void LanguageButton::on_press(World& world, int touch, Vec2) {
+    if (touch == 0) world.play(static_cast<int>(Som::click));
+}
+
+void LanguageButton::on_release(World&, int touch, Vec2) {
+    if (touch != 0) return;
+    settings_.idioma = idioma_;
+    frame = 1;
+}
+
+}  // namespace hfc

@@ -1,0 +1,35 @@
+// Reading and writing the settings file.
+#include "gamestate/settings_file.h"
+
+#include "runtime/key_value_file.h"
+
+namespace hfc {
+
+namespace {
+
+int whole_in(const KeyValueFile& file, const char* key, int lo, int hi, int fallback) {
+    const auto v = file.number("Config", key);
+    if (!v || *v != static_cast<int>(*v) || *v < lo || *v > hi) return fallback;
+    return static_cast<int>(*v);
+}
+
+}  // namespace
+
+Settings load_settings(const Storage& storage) {
+    std::string text;
+    if (storage.read(kSettingsFile, text) != Storage::Read::ok) return {};
+    const KeyValueFile file = KeyValueFile::parse(text);
+    Settings s;
+    s.musica = whole_in(file, "musica", 0, 1, 0);
+    s.idioma = whole_in(file, "idioma", 0, 2, 0);
+    return s;
+}
+
+std::string settings_text(const Settings& settings, const std::string& old_text) {
+    KeyValueFile file = KeyValueFile::parse(old_text);
+    file.set_number("Config", "musica", settings.musica);
+    file.set_number("Config", "idioma", settings.idioma);
+    return file.serialize();
+}
+
+}  // namespace hfc

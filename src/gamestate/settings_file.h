@@ -1,0 +1,18 @@
+// The settings file "save_geral.ini": sound and language, read once at program start, written after every slot save.
+#pragma once
+
+#include <string>
+
+#include "runtime/storage.h"
+#include "ui/settings.h"
+
+namespace hfc {
+
+inline constexpr const char* kSettingsFile = "save_geral.ini";
+
+// Reads the settings; a missing file, key or bad value gives the default of that value.
+[[nodiscard]] Settings load_settings(const Storage& storage);
+// The settings as the file's text, keeping whatever else the old text held.
+[[nodiscard]] std::string settings_text(const Settings& settings, const std::string& old_text);
+
+}  // namespace hfc

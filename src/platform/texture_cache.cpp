@@ -1,0 +1,108 @@
+// Painting on demand and uploading with the alpha un-premultiplied, since SDL's software renderer blends straight
+// alpha.
+#include "platform/texture_cache.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "art/raster.h"
+
+namespace hfc {
+
+namespace {
+
+constexpr std::uint64_t kIdleFrames = 300;
+
+std::string number_key(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4f", v);
+    return buf;
+}
+
+}  // namespace
+
+double scale_step(double scale) {
+    if (scale <= 0) return 1.0 / 64;
+    return std::exp2(std::round(std::log2(scale) * 8) / 8);
+}
+
+TextureCache::~TextureCache() { clear(); }
+
+CachedTexture TextureCache::upload(const Raster& raster, double scale) {
+    CachedTexture t;
+    t.width = raster.width;
+    t.height = raster.height;
+    t.offset_x = raster.offset_x;
+    t.offset_y = raster.offset_y;
+    t.painted_scale = scale;
+    t.last_used = frame_;
+    t.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
+    if (!t.texture) return t;
+    std::vector<std::uint8_t> straight(raster.pixels.size());
+    for (int y = 0; y < raster.height; ++y) {
+        const auto* src = reinterpret_cast<const std::uint32_t*>(raster.pixels.data() + y * raster.stride);
+        auto* dst = reinterpret_cast<std::uint32_t*>(straight.data() + y * raster.stride);
+        for (int x = 0; x < raster.width; ++x) {
+            const std::uint32_t p = src[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 0 || a == 255) {
+                dst[x] = a == 0 ? 0 : p;
+                continue;
+            }
+            auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+            dst[x] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
+        }
+    }
+    SDL_UpdateTexture(t.texture, nullptr, straight.data(), raster.stride);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+const CachedTexture& TextureCache::picture(const Picture& picture, int frame, double scale) {
+    const double step = scale_step(scale);
+    std::string key = std::string(picture.name) + "#" + std::to_string(frame) + "@" + number_key(step);
+    auto it = pictures_.find(key);
+    if (it == pictures_.end())
+        it = pictures_.emplace(std::move(key), upload(paint_picture(picture, frame, step), step)).first;
+    it->second.last_used = frame_;
+    return it->second;
+}
+
+const CachedTexture& TextureCache::text(const DrawText& text, double scale) {
+    // Texts are painted at the exact scale: they are small, and a blurred letter shows.
+    const TextStyle& s = text.style;
+    std::string key = text.text + "\x1f" + std::to_string(s.font) + "/" + number_key(s.size) + "/" +
+                      std::to_string(s.colour) + "/" + std::to_string(static_cast<int>(s.align)) +
+                      std::to_string(static_cast<int>(s.valign)) + "/" + number_key(s.wrap) + "/" +
+                      number_key(s.fit_width) + "/" + number_key(s.fit_height) + "/" + number_key(s.line_spacing) +
+                      "@" + number_key(scale);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) it = texts_.emplace(std::move(key), upload(paint_text(text, scale), scale)).first;
+    it->second.last_used = frame_;
+    return it->second;
+}
+
+void TextureCache::end_frame() {
+    frame_ += 1;
+    for (auto* map : {&pictures_, &texts_}) {
+        for (auto it = map->begin(); it != map->end();) {
+            if (frame_ - it->second.last_used > kIdleFrames) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = map->erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void TextureCache::clear() {
+    for (auto* map : {&pictures_, &texts_}) {
+        for (auto& [key, t] : *map)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        map->clear();
+    }
+}
+
+}  // namespace hfc

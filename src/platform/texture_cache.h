@@ -1,0 +1,52 @@
+// Pictures and texts painted at the output's real pixel size, kept as textures until unused for a while.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "runtime/draw_list.h"
+
+namespace hfc {
+
+struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    double offset_x = 0;  // pixels from the anchor to the texture's corner, at the painted scale
+    double offset_y = 0;
+    double painted_scale = 1;
+    std::uint64_t last_used = 0;
+};
+
+class TextureCache {
+  public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // `scale` is output pixels per unit; the texture is painted at a nearby step so that small changes reuse it.
+    const CachedTexture& picture(const Picture& picture, int frame, double scale);
+    const CachedTexture& text(const DrawText& text, double scale);
+
+    // Ends the frame: textures unused for a few seconds are let go.
+    void end_frame();
+    void clear();
+    [[nodiscard]] std::size_t size() const { return pictures_.size() + texts_.size(); }
+
+  private:
+    CachedTexture upload(const struct Raster& raster, double scale);
+
+    SDL_Renderer* renderer_;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::string, CachedTexture> pictures_;
+    std::unordered_map<std::string, CachedTexture> texts_;
+};
+
+// Scales are painted in steps of an eighth of an octave.
+[[nodiscard]] double scale_step(double scale);
+
+}  // namespace hfc

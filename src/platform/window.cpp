@@ -1,0 +1,200 @@
+// The window, its events and the frame clock.
+#include "platform/window.h"
+
+#include <algorithm>
+
+#include "art/raster.h"
+#include "art/title_art.h"
+
+namespace hfc {
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kMaxCatchUp = 4;  // frames run back to back after a short stall; a longer one is skipped
+
+void set_icon(SDL_Window* window) {
+    const Raster r = paint_picture(pictures::app_icon(), 0, 1);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(r.pixels.data()), r.width, r.height,
+                                                        32, r.stride, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(window, s);
+    SDL_FreeSurface(s);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(std::string& error) {
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("Heirloom FC needs a display to run: ") + SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back to drawing nowhere when it finds no display; a window nobody sees is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        error = "Heirloom FC needs a display to run, and found none.";
+        SDL_Quit();
+        return nullptr;
+    }
+    int w = kWidth, h = kHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (usable.w < w || usable.h < h)) {
+        const double k = std::min(usable.w * 0.95 / w, usable.h * 0.9 / h);
+        w = static_cast<int>(w * k);
+        h = static_cast<int>(h * k);
+    }
+    SDL_Window* window = SDL_CreateWindow("Heirloom FC", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = std::string("Heirloom FC could not open its window: ") + SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = std::string("Heirloom FC could not draw in its window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    set_icon(window);
+    SDL_StartTextInput();
+    return std::unique_ptr<Window>(new Window(window, renderer));
+}
+
+Window::Window(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), sdl_renderer_(renderer), renderer_(renderer) {}
+
+Window::~Window() {
+    renderer_.cache().clear();
+    SDL_DestroyRenderer(sdl_renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+Vec2 Window::to_view(double window_x, double window_y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Vec2 out = renderer_.output_size();
+    const Vec2 px{window_x * out.x / ww, window_y * out.y / wh};
+    return renderer_.mapping(view_size_).to_view(px);
+}
+
+void Window::handle(const SDL_Event& e) {
+    using Kind = PointerEvent::Kind;
+    auto finger_slot = [&](SDL_FingerID id, bool claim) -> int {
+        for (int i = 0; i < 2; ++i)
+            if (fingers_[i] && *fingers_[i] == id) return i;
+        if (!claim) return -1;
+        for (int i = 0; i < 2; ++i)
+            if (!fingers_[i]) {
+                fingers_[i] = id;
+                return i;
+            }
+        return -1;
+    };
+    switch (e.type) {
+        case SDL_QUIT:
+            queue_.quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue_.release_all();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                needs_redraw_ = true;
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                const Vec2 p = to_view(e.motion.x, e.motion.y);
+                queue_.push({Kind::move, 0, p});
+                queue_.push({Kind::move, 1, p});
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            const int touch = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : -1;
+            if (touch < 0) break;
+            queue_.push(
+                {e.type == SDL_MOUSEBUTTONDOWN ? Kind::press : Kind::release, touch, to_view(e.button.x, e.button.y)});
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            const int slot = finger_slot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (slot < 0) break;
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            const Vec2 p = to_view(e.tfinger.x * ww, e.tfinger.y * wh);
+            const Kind kind = e.type == SDL_FINGERDOWN ? Kind::press
+                              : e.type == SDL_FINGERUP ? Kind::release
+                                                       : Kind::move;
+            queue_.push({kind, slot, p});
+            if (e.type == SDL_FINGERUP) fingers_[slot].reset();
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Keycode key = e.key.keysym.sym;
+            if (key == SDLK_SPACE && !e.key.repeat) {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                queue_.push({e.type == SDL_KEYDOWN ? Kind::press : Kind::release, 1, to_view(mx, my)});
+            }
+            if (e.type == SDL_KEYDOWN && key == SDLK_BACKSPACE) queue_.backspace();
+            if (e.type == SDL_KEYDOWN && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) queue_.enter();
+            break;
+        }
+        case SDL_TEXTINPUT:
+            if (std::string(e.text.text) != " ") queue_.type(e.text.text);  // space is the second touch
+            break;
+        default:
+            break;
+    }
+}
+
+int Window::run(const Step& step) {
+    const double ticks_per_frame = static_cast<double>(SDL_GetPerformanceFrequency()) / kFrameRate;
+    double next = static_cast<double>(SDL_GetPerformanceCounter());
+    DrawList last;
+    Box last_view{};
+    for (;;) {
+        const double now = static_cast<double>(SDL_GetPerformanceCounter());
+        const double wait_ms = (next - now) / ticks_per_frame * (1000.0 / kFrameRate);
+        SDL_Event e;
+        if (wait_ms > 0.5 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait_ms)) : SDL_PollEvent(&e)) {
+            handle(e);
+            while (SDL_PollEvent(&e)) handle(e);
+            continue;
+        }
+        if (static_cast<double>(SDL_GetPerformanceCounter()) < next) continue;
+        int due = 0;
+        std::optional<FrameOutput> shown;
+        while (static_cast<double>(SDL_GetPerformanceCounter()) >= next && due < kMaxCatchUp) {
+            FrameOutput frame = step(queue_.next());
+            mixer_.apply(frame.sounds, frame.master_gain);
+            if (frame.quit) return 0;
+            if (frame.release_textures) renderer_.cache().clear();
+            view_size_ = frame.view.max - frame.view.min;
+            shown = std::move(frame);
+            next += ticks_per_frame;
+            due += 1;
+        }
+        if (static_cast<double>(SDL_GetPerformanceCounter()) - next > ticks_per_frame * kMaxCatchUp)
+            next = static_cast<double>(SDL_GetPerformanceCounter());
+        const bool moved = !(shown->view.min == last_view.min) || !(shown->view.max == last_view.max);
+        if (needs_redraw_ || moved || !(shown->draw == last)) {
+            renderer_.render(*shown);
+            last = std::move(shown->draw);
+            last_view = shown->view;
+            needs_redraw_ = false;
+        }
+    }
+}
+
+}  // namespace hfc

@@ -1,0 +1,54 @@
+// The shared popup: a panel over a dimmed screen with a message, and either YES and NO or a tap to close it.
+// While it is open it alone takes the pointer.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "runtime/world.h"
+#include "ui/settings.h"
+#include "ui/tri.h"
+
+namespace hfc {
+
+inline constexpr int kPopupDepth = -10000;
+
+class Popup : public Instance {
+  public:
+    // A notice, closed by a release anywhere; `closed` runs then.
+    Popup(const Settings& settings, std::string message, std::function<void(World&)> closed = {});
+
+    void on_create(World& world) override;
+    void on_release(World& world, int touch, Vec2 at) override;
+    void draw(const World& world, DrawList& out) const override;
+    [[nodiscard]] Shape shape() const override;
+
+  protected:
+    const Settings& settings_;
+    std::string message_;
+    std::function<void(World&)> closed_;
+};
+
+// An asynchronous yes/no question. Its answer reaches every instance in the next frame, as on_answer(id, yes).
+class Question : public Popup {
+  public:
+    Question(const Settings& settings, std::string message);
+
+    void on_create(World& world) override;
+    void on_press(World& world, int touch, Vec2 at) override;
+    void on_release(World& world, int touch, Vec2 at) override;
+    void draw(const World& world, DrawList& out) const override;
+
+    [[nodiscard]] int id() const { return id_; }
+    [[nodiscard]] static Vec2 yes_offset() { return {-120, 80}; }
+    [[nodiscard]] static Vec2 no_offset() { return {120, 80}; }
+
+  private:
+    int id_ = 0;
+    int pressed_ = -1;  // 0 yes, 1 no, -1 none
+};
+
+// Opens a question at the centre of the view and returns its id.
+int ask(World& world, const Settings& settings, std::string message);
+
+}  // namespace hfc
