@@ -174,12 +174,13 @@ int Window::run(const Step& step) {
         }
         if (static_cast<double>(SDL_GetPerformanceCounter()) < next) continue;
         int due = 0;
+        bool release = false;
         std::optional<FrameOutput> shown;
         while (static_cast<double>(SDL_GetPerformanceCounter()) >= next && due < kMaxCatchUp) {
             FrameOutput frame = step(queue_.next());
             mixer_.apply(frame.sounds, frame.master_gain);
             if (frame.quit) return 0;
-            if (frame.release_textures) renderer_.cache().clear();
+            release |= frame.release_textures;
             view_size_ = frame.view.max - frame.view.min;
             shown = std::move(frame);
             next += ticks_per_frame;
@@ -187,8 +188,9 @@ int Window::run(const Step& step) {
         }
         if (static_cast<double>(SDL_GetPerformanceCounter()) - next > ticks_per_frame * kMaxCatchUp)
             next = static_cast<double>(SDL_GetPerformanceCounter());
+        shown->release_textures = release;
         const bool moved = !(shown->view.min == last_view.min) || !(shown->view.max == last_view.max);
-        if (needs_redraw_ || moved || !(shown->draw == last)) {
+        if (needs_redraw_ || release || moved || !(shown->draw == last)) {
             renderer_.render(*shown);
             last = std::move(shown->draw);
             last_view = shown->view;

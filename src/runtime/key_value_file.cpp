@@ -61,9 +61,12 @@ std::string unquote(std::string_view raw) {
 }  // namespace
 
 std::string number_text(double value) {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
+    // Plain digits read best ("200000", "0.5"); very large or small numbers take an exponent instead.
+    char buf[400];
+    const auto fixed = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (fixed.ec == std::errc() && fixed.ptr - buf <= 24) return std::string(buf, fixed.ptr);
+    const auto general = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, general.ptr);
 }
 
 std::optional<double> parse_number(std::string_view text) {
