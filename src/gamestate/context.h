@@ -1,7 +1,11 @@
-// What every screen of a run of play can reach: the settings, the working directory's files.
+// What every screen of a run of play can reach: the settings, the working directory's files, and once a slot is
+// open, the slot and its career.
 #pragma once
 
+#include <optional>
+
 #include "gamestate/rooms.h"
+#include "gamestate/slot.h"
 #include "runtime/storage.h"
 #include "runtime/world.h"
 #include "ui/settings.h"
@@ -11,9 +15,13 @@ namespace hfc {
 struct Context {
     Settings settings;
     Storage& storage;
+    std::optional<Slot> slot;
 };
 
 [[nodiscard]] inline Context& context(const World& world) { return world.context<Context>(); }
+
+// The open slot's career; only screens reached with a slot open ask for it.
+[[nodiscard]] inline Career& career(const World& world) { return context(world).slot->career; }
 
 // Opens a room of the game.
 inline void go_to(World& world, Room room) { world.go_to(static_cast<int>(room)); }

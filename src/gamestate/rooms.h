@@ -4,9 +4,61 @@
 namespace hfc {
 
 enum class Room : int {
-    inicial,       // title
-    escolha_save,  // save slots
-    tutorial,      // tutorial menu
+    // Front end.
+    inicial,         // title
+    escolha_save,    // save slots
+    configuracoes,   // settings
+    tutorial,        // tutorial menu
+    tutorial_geral,  // tutorial topics
+    tutorial_jogadores,
+    tutorial_treinadores,
+    tutorial_estadios,
+    tutorial_jogo,
+    dificuldade,  // new game: difficulty, country, club name
+    pais,
+    nome_time,
+    historia,       // intro story
+    controle_time,  // club hub
+    uniforme,
+    // Market.
+    menu,  // squad screen
+    loja_goleiro,
+    loja_defesa,
+    loja_meio,
+    loja_ataque,
+    loja_tecnico,
+    loja_estadio,
+    // Season.
+    eventos,
+    calendar,
+    times,          // league pre-match
+    classificacao,  // league table
+    copa1,
+    copa2,
+    copa3,
+    copa4,
+    copa5,
+    copa6,  // cup pre-match by level
+    copa1_class,
+    copa2_class,
+    copa3_class,
+    copa4_class,
+    copa5_class,
+    copa6_class,  // cup bracket by level
+    trofeus,
+    banco,
+    roleta,
+    carta,  // letters
+    // Match and scenes.
+    jogo,               // league match
+    partida,            // shot scene
+    partida_escanteio,  // corner
+    escanteio_cabeca,   // header
+    falta,              // free kick, wing cross, penalty
+    disputa_penalti,    // shoot-out
+    defesa_partida,     // keeper save
+    defesa_zagueiro,    // defender
+    atacante,           // attacking run
 };
 
 }  // namespace hfc

@@ -168,20 +168,6 @@ const T* por_indice(const std::array<T, N>& tabela, int index) {
 
 }  // namespace
 
-std::string chave_lugar_indice(Familia f, int lugar) {
-    std::string chave(familia_info(f).raiz_lugar);
-    return lugar == 0 ? chave : chave + std::to_string(2 * lugar);
-}
-
-std::string chave_lugar_contagem(Familia f, int lugar) {
-    return std::string(familia_info(f).raiz_lugar) + std::to_string(2 * lugar + 1);
-}
-
-std::string chave_comprado(Familia f, int lugar) {
-    const std::string_view raiz = familia_info(f).raiz_comprado;
-    return raiz.empty() ? std::string() : std::string(raiz) + std::to_string(lugar + 1);
-}
-
 const Jogador* entrada_goleiro(int index) { return por_indice(goleiro_tabela, index); }
 const Jogador* entrada_defesa(int index) { return por_indice(defesa_tabela, index); }
 const Jogador* entrada_meio(int index) { return por_indice(meio_tabela, index); }
