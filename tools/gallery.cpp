@@ -10,6 +10,7 @@
 
 #include "platform/renderer.h"
 #include "support/driver.h"
+#include "support/saves.h"
 
 namespace {
 
@@ -19,15 +20,42 @@ using hfc::test::Driver;
 struct Screen {
     const char* name;
     std::function<void(Driver&)> reach;  // from the title, in the chosen language
+    std::vector<std::pair<std::string, std::string>> files = {};  // the folder's files before the game starts
 };
+
+// The files of a folder whose first slot holds a founded club.
+std::vector<std::pair<std::string, std::string>> founded() { return {{"save1.ini", hfc::test::founded_save()}}; }
+
+void open_first_slot(Driver& d) {
+    d.click({500, 320});
+    d.click({500, 170});
+}
 
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> list = {
         {"room_inicial", [](Driver&) {}},
-        {"room_inicial-muted",
+        {"room_inicial-muted", [](Driver& d) { d.click({950, 42}); }},
+        {"room_escolha_save", [](Driver& d) { d.click({500, 320}); }},
+        {"room_escolha_save-saved", [](Driver& d) { d.click({500, 320}); }, founded()},
+        {"room_escolha_save-reset",
          [](Driver& d) {
-             d.click({950, 42});
-         }},
+             d.click({500, 320});
+             d.click({760, 170});
+         },
+         founded()},
+        {"room_controle_time", open_first_slot, founded()},
+        {"room_controle_time-saved",
+         [](Driver& d) {
+             open_first_slot(d);
+             d.click({130, 42});
+         },
+         founded()},
+        {"room_configuracoes",
+         [](Driver& d) {
+             open_first_slot(d);
+             d.click({50, 42});
+         },
+         founded()},
     };
     return list;
 }
@@ -59,8 +87,9 @@ int main(int argc, char** argv) {
     int written = 0;
     for (int idioma = 0; idioma < 3; ++idioma) {
         for (const Screen& screen : screens()) {
-            Driver d;
-            d.game().context().settings.idioma = idioma;
+            auto files = screen.files;
+            files.emplace_back("save_geral.ini", "[Config]\nidioma=" + std::to_string(idioma) + "\n");
+            Driver d(1, files);
             screen.reach(d);
             d.wait(2);
             hfc::Renderer renderer(sdl);

@@ -3,7 +3,10 @@
 
 #include <utility>
 
+#include "app/hub_screen.h"
 #include "gamestate/rooms.h"
+#include "gamestate/settings_screen.h"
+#include "gamestate/slot_screen.h"
 #include "gamestate/title_screen.h"
 
 namespace hfc {
@@ -14,6 +17,9 @@ using Builder = void (*)(World&);
 
 constexpr std::pair<Room, Builder> kRooms[] = {
     {Room::inicial, build_title_screen},
+    {Room::escolha_save, build_slot_screen},
+    {Room::configuracoes, build_settings_screen},
+    {Room::controle_time, build_hub_screen},
 };
 
 }  // namespace

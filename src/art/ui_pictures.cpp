@@ -11,13 +11,14 @@ namespace {
 using namespace kit;
 
 void paint_button_face(cairo_t* cr, double w, double h, Colour c, int frame) {
-    const double lip = 5;
+    // The face sits centred on the picture with its lip below, so that a centred label sits on the face.
+    const double lip = 5, top = 6, face = h - 2 * top - lip;
     if (frame == 1) {
-        plate(cr, 6, 8 + lip * 0.6, w - 12, h - 16 - lip, c, 12, lip * 0.4, 0.82);
+        plate(cr, 6, top + lip * 0.6, w - 12, face, c, 12, lip * 0.4, 0.82);
     } else {
-        plate(cr, 6, 6, w - 12, h - 16 - lip, c, 12, lip, frame == 2 ? 1.15 : 1);
+        plate(cr, 6, top, w - 12, face, c, 12, lip, frame == 2 ? 1.15 : 1);
         if (frame == 2) {
-            rounded(cr, 4, 4, w - 8, h - 10 - lip, 14);
+            rounded(cr, 3, top - 3, w - 6, face + 6, 14);
             stroke(cr, kGold, 3);
         }
     }

@@ -2,6 +2,8 @@
 // open, the slot and its career.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "gamestate/rooms.h"
@@ -16,6 +18,7 @@ struct Context {
     Settings settings;
     Storage& storage;
     std::optional<Slot> slot;
+    std::function<std::uint64_t()> new_seed;  // a seed that differs from run to run; tests give fixed ones
 };
 
 [[nodiscard]] inline Context& context(const World& world) { return world.context<Context>(); }

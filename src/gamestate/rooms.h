@@ -51,6 +51,7 @@ enum class Room : int {
     carta,  // letters
     // Match and scenes.
     jogo,               // league match
+    jogoCOPA,           // cup match
     partida,            // shot scene
     partida_escanteio,  // corner
     escanteio_cabeca,   // header

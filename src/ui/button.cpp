@@ -40,7 +40,7 @@ void Button::draw(const World& world, DrawList& out) const {
     if (text.empty()) return;
     TextStyle style = label_style;
     style.fit_width = label_style.fit_width * scale.x;
-    const Vec2 press_shift = shown_frame() == 1 ? Vec2{0, 2} : Vec2{0, 0};
+    const Vec2 press_shift = shown_frame() == 1 ? Vec2{0, 3} : Vec2{0, -2};
     shadowed_text(out, text, style, pos + press_shift);
 }
 

@@ -33,8 +33,12 @@ Shape Popup::shape() const {
     return Shape{{Box{{-1e6, -1e6}, {1e6, 1e6}}}};
 }
 
+void Popup::on_press(World&, int touch, Vec2) {
+    if (touch == 0) armed_ = true;
+}
+
 void Popup::on_release(World& world, int touch, Vec2) {
-    if (touch != 0) return;
+    if (touch != 0 || !armed_) return;
     world.play(static_cast<int>(Som::click2));
     world.destroy(*this);
     if (closed_) closed_(world);
@@ -60,12 +64,13 @@ void Question::on_create(World& world) {
 void Question::on_press(World& world, int touch, Vec2 at) {
     if (touch != 0) return;
     const Vec2 size = pictures::small_button().size;
+    armed_ = true;
     pressed_ = inside(at, pos + yes_offset(), size) ? 0 : inside(at, pos + no_offset(), size) ? 1 : -1;
     if (pressed_ >= 0) world.play(static_cast<int>(Som::click));
 }
 
 void Question::on_release(World& world, int touch, Vec2 at) {
-    if (touch != 0) return;
+    if (touch != 0 || !armed_) return;
     const Vec2 size = pictures::small_button().size;
     const int chosen = inside(at, pos + yes_offset(), size) ? 0 : inside(at, pos + no_offset(), size) ? 1 : -1;
     pressed_ = -1;

@@ -19,11 +19,13 @@ class Popup : public Instance {
     Popup(const Settings& settings, std::string message, std::function<void(World&)> closed = {});
 
     void on_create(World& world) override;
+    void on_press(World& world, int touch, Vec2 at) override;
     void on_release(World& world, int touch, Vec2 at) override;
     void draw(const World& world, DrawList& out) const override;
     [[nodiscard]] Shape shape() const override;
 
   protected:
+    bool armed_ = false;  // a press began on the popup: the release of a press made before it opened closes nothing
     const Settings& settings_;
     std::string message_;
     std::function<void(World&)> closed_;

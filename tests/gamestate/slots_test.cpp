@@ -1,0 +1,217 @@
+// The save-slot screen and the slot opening, through the game's own door: files, clicks, and what is drawn and saved.
+#include <gtest/gtest.h>
+
+#include "gamestate/context.h"
+#include "gamestate/rooms.h"
+#include "runtime/key_value_file.h"
+#include "support/driver.h"
+#include "support/saves.h"
+
+namespace hfc {
+namespace {
+
+constexpr Vec2 kStart{500, 320};
+constexpr Vec2 kSlot[3] = {{500, 170}, {500, 280}, {500, 390}};
+constexpr Vec2 kReset1{760, 170};
+constexpr Vec2 kYes{380, 361};
+constexpr Vec2 kNo{620, 361};
+constexpr Vec2 kBack{950, 42};
+constexpr Vec2 kManualSave{130, 42};
+
+int room(Room r) { return static_cast<int>(r); }
+
+TEST(Slots, EmptySlotsShowNewSaveInEachLanguage) {
+    const char* expected[3][3] = {{"New Save 1", "New Save 2", "New Save 3"},
+                                  {"Novo Jogo 1", "Novo Jogo 2", "Novo Jogo 3"},
+                                  {"Nuevo juego 1", "Nuevo juego 2", "Nuevo juego 3"}};
+    for (int idioma = 0; idioma < 3; ++idioma) {
+        test::Driver d(1, {{"save_geral.ini", "[Config]\nidioma=" + std::to_string(idioma) + "\n"}});
+        d.click(kStart);
+        for (const char* label : expected[idioma]) EXPECT_TRUE(d.shows(label)) << label;
+    }
+}
+
+TEST(Slots, AStartedSlotOpensTheHubAndANewOneTheFlow) {
+    test::Driver d(1, {{"save2.ini", test::founded_save([](Career& c) { c.valores.nome = "Second"; })},
+                       {"save3.ini", test::founded_save([](Career& c) { c.valores.pais = 3; })}});
+    d.click(kStart);
+    EXPECT_TRUE(d.shows("Second"));
+    EXPECT_TRUE(d.shows("New Save 1"));
+    d.click(kSlot[1]);
+    EXPECT_EQ(d.room(), room(Room::controle_time));
+    EXPECT_EQ(d.game().context().slot->arquivo, "save2.ini");
+    EXPECT_EQ(d.game().context().slot->career.valores.nome, "Second");
+
+    test::Driver e(1, {{"save3.ini", test::founded_save([](Career& c) { c.valores.pais = 3; })}});
+    e.click(kStart);
+    e.click(kSlot[2]);
+    EXPECT_EQ(e.room(), room(Room::dificuldade));
+    EXPECT_EQ(e.game().context().slot->career.valores.nome, "Aurora FC");  // the stored values are not cleared
+    EXPECT_FALSE(e.exists("save1.ini"));
+}
+
+TEST(Slots, APressLeftBeforeTheReleaseOpensNothing) {
+    test::Driver d;
+    d.click(kStart);
+    d.press(kSlot[0]);
+    d.move({100, 500});
+    d.release();
+    d.wait();
+    EXPECT_EQ(d.room(), room(Room::escolha_save));
+}
+
+TEST(Slots, ResetAsksAndDeletesOnlyThatSlot) {
+    test::Driver d(1, {{"save1.ini", test::founded_save()}, {"save2.ini", test::founded_save()}});
+    d.click(kStart);
+    d.click(kReset1);
+    d.click(kNo);
+    d.wait(2);
+    EXPECT_TRUE(d.exists("save1.ini"));
+    d.click(kReset1);
+    d.click(kYes);
+    d.wait(2);
+    EXPECT_FALSE(d.exists("save1.ini"));
+    EXPECT_TRUE(d.exists("save2.ini"));
+    EXPECT_TRUE(d.shows("New Save 1"));
+    // The reset button of the emptied slot is hidden now: a click there asks nothing.
+    d.click(kReset1);
+    EXPECT_FALSE(d.shows("YES"));
+}
+
+TEST(Slots, AFileThatCannotBeReadStaysShut) {
+    test::Driver d(1, {{"save1.ini", test::founded_save()}});
+    d.click(kStart);
+    d.storage().gate = [] { return false; };
+    d.click(kSlot[0]);
+    d.storage().gate = {};
+    EXPECT_EQ(d.room(), room(Room::escolha_save));
+    EXPECT_FALSE(d.game().context().slot.has_value());
+}
+
+TEST(Slots, ADamagedFileIsKeptAsideBeforeTheFirstSaveOverIt) {
+    const std::string damaged = test::founded_save() + "[Config]\nDivisao=0\nnonsense line\n";
+    test::Driver d(1, {{"save1.ini", damaged}});
+    d.click(kStart);
+    d.click(kSlot[0]);
+    EXPECT_EQ(d.read("save1.ini"), damaged);  // reading writes nothing
+    EXPECT_FALSE(d.exists("save1.ini.damaged"));
+    d.click(kManualSave);
+    EXPECT_EQ(d.read("save1.ini.damaged"), damaged);
+    EXPECT_EQ(KeyValueFile::parse(d.read("save1.ini")).number("Config", "Divisao"), 4.0);
+}
+
+TEST(Saving, TheManualSaveWritesOnceAndSaysSo) {
+    test::Driver d(1, {{"save1.ini", test::founded_save()}});
+    d.click(kStart);
+    d.click(kSlot[0]);
+    d.game().context().slot->career.valores.Money = 4321.5;
+    d.game().context().settings.idioma = 2;
+    int writes = 0;
+    d.storage().gate = [&] { return ++writes, true; };
+    d.click(kManualSave);
+    d.storage().gate = {};
+    EXPECT_TRUE(d.shows("SAVED GAME!"));
+    EXPECT_EQ(KeyValueFile::parse(d.read("save1.ini")).number("Dinheiro", "Money"), 4321.5);
+    EXPECT_EQ(KeyValueFile::parse(d.read("save_geral.ini")).number("Config", "idioma"), 2.0);
+    d.wait(2 * 60);
+    EXPECT_FALSE(d.shows("SAVED GAME!"));
+    // The same file operations as one served save request: one write of each file, not three.
+    test::Driver e(1, {{"save1.ini", test::founded_save()}});
+    e.click(kStart);
+    e.click(kSlot[0]);
+    int service = 0;
+    e.storage().gate = [&] { return ++service, true; };
+    e.game().context().slot->salvar = true;
+    e.wait();
+    EXPECT_EQ(writes, service);
+}
+
+// Every way a save can fail, by failing the n-th file operation: the old files stay whole, the player is told,
+// "SAVED GAME!" does not appear, and the back-to-title click whose save failed does not restart.
+TEST(Saving, AFailedSaveKeepsTheOldFileAndSaysSo) {
+    const std::string old_slot = test::founded_save();
+    int total = 0;
+    {
+        test::Driver d(1, {{"save1.ini", old_slot}});
+        d.click(kStart);
+        d.click(kSlot[0]);
+        d.storage().gate = [&] { return ++total, true; };
+        d.click(kManualSave);
+    }
+    ASSERT_GT(total, 4);
+    for (int n = 1; n <= total; ++n) {
+        for (bool manual : {true, false}) {
+            test::Driver d(1, {{"save1.ini", old_slot}, {"save_geral.ini", "[Config]\nidioma=0\n"}});
+            d.click(kStart);
+            d.click(kSlot[0]);
+            d.game().context().slot->career.valores.Money = 1;
+            int count = 0;
+            d.storage().gate = [&] { return ++count != n; };
+            if (manual) {
+                d.click(kManualSave);
+            } else {
+                d.click(kBack);
+            }
+            d.storage().gate = {};
+            const std::string now = d.read("save1.ini");
+            const bool ok = now != old_slot;
+            if (ok) {
+                EXPECT_EQ(KeyValueFile::parse(now).number("Dinheiro", "Money"), 1.0) << n;
+            } else {
+                EXPECT_EQ(now, old_slot) << n;
+            }
+            const bool settings_ok = KeyValueFile::parse(d.read("save_geral.ini")).has("Config", "musica");
+            const bool all_ok = ok && settings_ok;
+            if (manual) {
+                EXPECT_EQ(d.shows("SAVED GAME!"), all_ok) << n;
+            } else {
+                EXPECT_EQ(d.room(), room(all_ok ? Room::inicial : Room::controle_time)) << n;
+            }
+            if (!all_ok) {
+                EXPECT_TRUE(d.shows("The game could not be saved. Check that the disk has room and can be written."))
+                    << n;
+            }
+        }
+    }
+}
+
+TEST(Saving, BackToTitleSavesAtThePressAndRestartsAtALaterRelease) {
+    test::Driver d(1, {{"save1.ini", test::founded_save()}});
+    d.click(kStart);
+    d.click(kSlot[0]);
+    d.game().context().slot->career.valores.Money = 777;
+    d.press(kBack);
+    EXPECT_EQ(KeyValueFile::parse(d.read("save1.ini")).number("Dinheiro", "Money"), 777.0);
+    d.move({500, 300});
+    d.release();
+    d.wait();
+    EXPECT_EQ(d.room(), room(Room::controle_time));  // released elsewhere: saved, no restart
+    d.click(kBack);
+    EXPECT_EQ(d.room(), room(Room::inicial));
+    EXPECT_FALSE(d.game().context().slot.has_value());
+}
+
+TEST(Saving, TheSettingsScreenShowsTheChosenSpeedAndLeavingItSaves) {
+    test::Driver d(1, {{"save1.ini", test::founded_save([](Career& c) { c.valores.velocidade_jogo = 0.5; })}});
+    d.click(kStart);
+    d.click(kSlot[0]);
+    d.click({50, 42});
+    ASSERT_EQ(d.room(), room(Room::configuracoes));
+    auto chosen_at = [&](double x) {
+        for (const DrawCommand& c : d.frame().draw.commands)
+            if (const auto* p = std::get_if<DrawPicture>(&c); p && p->frame == 2 && p->pos.x == x) return true;
+        return false;
+    };
+    EXPECT_TRUE(chosen_at(620));
+    EXPECT_FALSE(chosen_at(380));
+    d.click({380, 400});
+    EXPECT_TRUE(chosen_at(380));
+    EXPECT_FALSE(d.exists("save_geral.ini"));
+    d.click(kBack);
+    EXPECT_EQ(d.room(), room(Room::controle_time));
+    EXPECT_EQ(KeyValueFile::parse(d.read("save1.ini")).number("Velocidade", "velocidade"), 1.0);
+    EXPECT_TRUE(d.exists("save_geral.ini"));
+}
+
+}  // namespace
+}  // namespace hfc
