@@ -1,0 +1,1713 @@
+// The jointed footballer: his pose model and keyframes, the turn to eight headings, the painting and the shapes
+// built from one set of projected joints; also the ball, its shadow and the glove.
+#include "art/figure.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace hfc {
+
+namespace {
+
+constexpr double kDeg = kPi / 180.0;
+constexpr Colour kInk = 0x101826;
+
+// ---------------------------------------------------------------------------------------------------------------
+// Colours
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+};
+
+Rgb rgb(Colour c) { return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0}; }
+Rgb lit(Rgb c, double k) { return {std::min(1.0, c.r * k), std::min(1.0, c.g * k), std::min(1.0, c.b * k)}; }
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+void source(cairo_t* cr, Rgb c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+// ---------------------------------------------------------------------------------------------------------------
+// Space around the figure: x to his right, y ahead of him, z up, in picture units.
+
+struct P3 {
+    double x = 0, y = 0, z = 0;
+};
+
+P3 operator+(P3 a, P3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+P3 operator-(P3 a, P3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+P3 operator*(P3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+P3 lerp(P3 a, P3 b, double t) { return a + (b - a) * t; }
+
+// Tips +z toward +y: leaning forward.
+P3 rot_x(P3 v, double deg) {
+    const double c = std::cos(deg * kDeg), s = std::sin(deg * kDeg);
+    return {v.x, v.y * c + v.z * s, -v.y * s + v.z * c};
+}
+// Tips +z toward +x: leaning to his right.
+P3 rot_y(P3 v, double deg) {
+    const double c = std::cos(deg * kDeg), s = std::sin(deg * kDeg);
+    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+}
+// Turns +x toward +y: counter-clockwise seen from above.
+P3 rot_z(P3 v, double deg) {
+    const double c = std::cos(deg * kDeg), s = std::sin(deg * kDeg);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+struct Basis {
+    P3 r{1, 0, 0}, f{0, 1, 0}, u{0, 0, 1};
+
+    [[nodiscard]] P3 at(P3 v) const { return r * v.x + f * v.y + u * v.z; }
+};
+
+template <typename Fn>
+Basis each_axis(const Basis& b, Fn fn) {
+    return {fn(b.r), fn(b.f), fn(b.u)};
+}
+
+// A limb's direction from its joint: hanging down, swung forward by `swing`, then raised away from the body's
+// middle by `out` (s is -1 for his left side, +1 for his right).
+P3 limb_dir(double swing, double out, double s) {
+    const double cs = std::cos(swing * kDeg), ss = std::sin(swing * kDeg);
+    const double co = std::cos(out * kDeg), so = std::sin(out * kDeg);
+    return {s * cs * so, ss, -cs * co};
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The pose: joint angles in degrees, distances in units.
+
+struct Limb {
+    double swing = 0;  // forward from hanging down
+    double out = 0;    // away from the body's middle
+    double bend = 0;   // knee back, elbow forward
+    double point = 0;  // toes stretched in line with the shin
+};
+
+struct Pose {
+    Limb leg[2] = {};  // [0] his left, [1] his right
+    Limb arm[2] = {};
+    double lean = 0;   // trunk forward
+    double tilt = 0;   // trunk to his right
+    double twist = 0;  // shoulders counter-clockwise seen from above
+    double nod = 0;    // chin down
+    double pitch = 0;  // whole body forward about the hips; negative falls back
+    double roll = 0;   // whole body about his forward axis, toward his right
+    double side = 0;   // the body carried to his right
+    double ahead = 0;  // and forward
+    double lift = 0;   // clear of the ground
+};
+
+constexpr int kPoseValues = 25;
+
+std::array<double, kPoseValues> values_of(const Pose& p) {
+    std::array<double, kPoseValues> v{};
+    int i = 0;
+    for (const Limb* l : {&p.leg[0], &p.leg[1], &p.arm[0], &p.arm[1]}) {
+        v[i++] = l->swing;
+        v[i++] = l->out;
+        v[i++] = l->bend;
+        v[i++] = l->point;
+    }
+    for (double x : {p.lean, p.tilt, p.twist, p.nod, p.pitch, p.roll, p.side, p.ahead, p.lift}) v[i++] = x;
+    return v;
+}
+
+Pose pose_of(const std::array<double, kPoseValues>& v) {
+    Pose p;
+    int i = 0;
+    for (Limb* l : {&p.leg[0], &p.leg[1], &p.arm[0], &p.arm[1]}) {
+        l->swing = v[i++];
+        l->out = v[i++];
+        l->bend = v[i++];
+        l->point = v[i++];
+    }
+    for (double* x : {&p.lean, &p.tilt, &p.twist, &p.nod, &p.pitch, &p.roll, &p.side, &p.ahead, &p.lift}) *x = v[i++];
+    return p;
+}
+
+// The same pose with left and right swapped.
+Pose mirrored(Pose p) {
+    std::swap(p.leg[0], p.leg[1]);
+    std::swap(p.arm[0], p.arm[1]);
+    p.tilt = -p.tilt;
+    p.twist = -p.twist;
+    p.roll = -p.roll;
+    p.side = -p.side;
+    return p;
+}
+
+Pose with(Pose p, double lean, double nod) {
+    p.lean = lean;
+    p.nod = nod;
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Keyframes. Times are in picture frames; in-between frames follow a cubic through the keys that never overshoots
+// them, so a keeper's roll stops where its keys stop.
+
+struct Key {
+    double t;
+    Pose p;
+};
+
+struct AnimDef {
+    int frames = 1;
+    bool cyclic = false;
+    bool keeper = false;      // gloves the ball; the ground in front of his boots is his
+    bool holds_ball = false;  // the caught ball is in his arms
+    std::vector<Key> keys;
+};
+
+double tangent(double a, double b) {
+    if (a * b <= 0) return 0;
+    const double m = (a + b) / 2;
+    const double cap = 3 * std::min(std::abs(a), std::abs(b));
+    return std::clamp(m, -cap, cap);
+}
+
+Pose pose_at(const AnimDef& d, double t) {
+    const auto& k = d.keys;
+    const int n = static_cast<int>(k.size());
+    if (n == 1) return k[0].p;
+    const double period = d.frames;
+    if (d.cyclic) {
+        t = std::fmod(t, period);
+        if (t < 0) t += period;
+    } else {
+        t = std::clamp(t, k.front().t, k.back().t);
+    }
+    int i = 0;
+    while (i + 1 < n && k[i + 1].t <= t) ++i;
+    if (!d.cyclic && i == n - 1) return k.back().p;
+
+    struct At {
+        double t;
+        std::array<double, kPoseValues> v;
+    };
+    auto key = [&](int j) -> At {
+        if (d.cyclic) {
+            const int wraps = j < 0 ? -1 : j / n;
+            const int m = ((j % n) + n) % n;
+            return {k[m].t + wraps * period, values_of(k[m].p)};
+        }
+        const int m = std::clamp(j, 0, n - 1);
+        return {k[m].t, values_of(k[m].p)};
+    };
+    const At a = key(i - 1), b = key(i), c = key(i + 1), e = key(i + 2);
+    const double h = c.t - b.t;
+    const double u = h > 0 ? (t - b.t) / h : 0;
+    const double h00 = 2 * u * u * u - 3 * u * u + 1, h10 = u * u * u - 2 * u * u + u;
+    const double h01 = -2 * u * u * u + 3 * u * u, h11 = u * u * u - u * u;
+    std::array<double, kPoseValues> out{};
+    for (int v = 0; v < kPoseValues; ++v) {
+        const double before = b.t > a.t ? (b.v[v] - a.v[v]) / (b.t - a.t) : 0;
+        const double here = h > 0 ? (c.v[v] - b.v[v]) / h : 0;
+        const double after = e.t > c.t ? (e.v[v] - c.v[v]) / (e.t - c.t) : 0;
+        const double m0 = tangent(before, here), m1 = tangent(here, after);
+        out[v] = h00 * b.v[v] + h10 * h * m0 + h01 * c.v[v] + h11 * h * m1;
+    }
+    Pose p = pose_of(out);
+    p.lift = std::max(0.0, p.lift);
+    return p;
+}
+
+// The resting stances the keyframes start from.
+Pose stance() { return {.leg = {{3, 4, 6}, {3, 4, 6}}, .arm = {{-4, 9, 16}, {-4, 9, 16}}, .lean = 3}; }
+
+Pose keeper_stance() {
+    return {.leg = {{24, 19, 44}, {24, 19, 44}}, .arm = {{22, 60, 34}, {22, 60, 34}}, .lean = 20, .nod = -14};
+}
+
+Pose keeper_bob() {
+    Pose p = keeper_stance();
+    for (Limb& l : p.leg) {
+        l.swing += 4;
+        l.bend += 9;
+    }
+    for (Limb& a : p.arm) a.swing += 6;
+    p.lean = 23;
+    return p;
+}
+
+Pose keeper_dip() {
+    Pose p = keeper_stance();
+    for (Limb& l : p.leg) {
+        l.swing = 34;
+        l.bend = 68;
+    }
+    for (Limb& a : p.arm) a = {12, 46, 40};
+    p.lean = 26;
+    return p;
+}
+
+// Lying on his side after a dive to his left, hugging what he reached for.
+Pose keeper_down_left(double side) {
+    return {.leg = {{28, 10, 55}, {38, 4, 70}},
+            .arm = {{30, 150, 35}, {40, 140, 40}},
+            .lean = 12,
+            .nod = -18,
+            .roll = -90,
+            .side = side};
+}
+
+AnimDef make_def(Anim anim) {
+    AnimDef d;
+    switch (anim) {
+        case Anim::standing:
+            d.frames = 1;
+            d.keys = {{0, stance()}};
+            break;
+        case Anim::running: {
+            d.frames = 12;
+            d.cyclic = true;
+            // Half a stride from the right foot's landing; the other half is its mirror.
+            const Pose contact{.leg = {{-28, 3, 32, 20}, {34, 3, 12}},
+                               .arm = {{40, 10, 88}, {-34, 10, 72}},
+                               .lean = 12,
+                               .twist = -9,
+                               .nod = -4};
+            const Pose down{.leg = {{-12, 3, 78, 10}, {14, 3, 30}},
+                            .arm = {{22, 10, 88}, {-20, 10, 78}},
+                            .lean = 14,
+                            .twist = -5,
+                            .nod = -4};
+            const Pose passing{.leg = {{14, 3, 108}, {-6, 3, 16}},
+                               .arm = {{2, 10, 86}, {0, 10, 82}},
+                               .lean = 13,
+                               .nod = -4,
+                               .lift = 0.8};
+            const Pose flight{.leg = {{44, 3, 76}, {-30, 3, 30, 25}},
+                              .arm = {{-22, 10, 80}, {30, 10, 88}},
+                              .lean = 12,
+                              .twist = 6,
+                              .nod = -4,
+                              .lift = 2.6};
+            d.keys = {{0, contact},           {1.5, down},           {3, passing},           {4.5, flight},
+                      {6, mirrored(contact)}, {7.5, mirrored(down)}, {9, mirrored(passing)}, {10.5, mirrored(flight)}};
+            break;
+        }
+        case Anim::receiving:
+            d.frames = 8;
+            d.keys = {
+                {0, {.leg = {{5, 5, 12}, {5, 5, 12}}, .arm = {{-5, 22, 22}, {-5, 22, 22}}, .lean = 4}},
+                {2, {.leg = {{9, 6, 24}, {9, 6, 24}}, .arm = {{-22, 55, 30}, {-22, 55, 30}}, .lean = -15, .nod = 20}},
+                {4, {.leg = {{11, 6, 30}, {11, 6, 30}}, .arm = {{-16, 48, 34}, {-16, 48, 34}}, .lean = -6, .nod = 24}},
+                {6, {.leg = {{6, 5, 15}, {6, 5, 15}}, .arm = {{-6, 24, 24}, {-6, 24, 24}}, .lean = 2, .nod = 12}},
+                {7, with(stance(), 3, 6)}};
+            break;
+        case Anim::kicking:
+            d.frames = 16;
+            // His right foot strikes on frame 4; the swing follows through and settles by the last frame.
+            d.keys = {
+                {0,
+                 {.leg = {{12, 4, 22}, {-30, 4, 70, 30}},
+                  .arm = {{25, 35, 35}, {-25, 25, 30}},
+                  .lean = 8,
+                  .tilt = -4,
+                  .twist = 10}},
+                {2,
+                 {.leg = {{8, 4, 26}, {-50, 4, 104, 40}},
+                  .arm = {{20, 62, 30}, {-36, 36, 30}},
+                  .lean = 4,
+                  .tilt = -9,
+                  .twist = 16}},
+                {4,
+                 {.leg = {{4, 4, 18}, {24, 2, 30, 55}}, .arm = {{10, 72, 25}, {-16, 46, 30}}, .lean = 6, .tilt = -9}},
+                {6,
+                 {.leg = {{-4, 4, 10}, {80, 2, 6, 55}},
+                  .arm = {{-16, 56, 30}, {26, 36, 42}},
+                  .lean = -12,
+                  .tilt = -6,
+                  .twist = -14,
+                  .lift = 0.6}},
+                {8,
+                 {.leg = {{-2, 4, 12}, {70, 3, 16, 40}},
+                  .arm = {{-10, 46, 30}, {20, 30, 40}},
+                  .lean = -8,
+                  .tilt = -4,
+                  .twist = -10}},
+                {10,
+                 {.leg = {{2, 4, 14}, {40, 4, 36, 20}}, .arm = {{-5, 30, 25}, {5, 20, 30}}, .lean = 0, .twist = -4}},
+                {12, {.leg = {{3, 4, 10}, {14, 4, 24}}, .arm = {{-3, 15, 18}, {-3, 15, 18}}, .lean = 2}},
+                {15, stance()}};
+            break;
+        case Anim::heading:
+            d.frames = 12;
+            // Crouch, spring, arch back and snap the forehead through on frame 5, land.
+            d.keys = {
+                {0, {.leg = {{24, 4, 52}, {24, 4, 52}}, .arm = {{-36, 26, 40}, {-36, 26, 40}}, .lean = 18, .nod = -10}},
+                {2,
+                 {.leg = {{-2, 4, 10, 30}, {-2, 4, 10, 30}},
+                  .arm = {{60, 36, 45}, {60, 36, 45}},
+                  .lean = -8,
+                  .nod = -25,
+                  .lift = 3}},
+                {4,
+                 {.leg = {{-12, 4, 48, 30}, {-12, 4, 48, 30}},
+                  .arm = {{30, 70, 50}, {30, 70, 50}},
+                  .lean = -15,
+                  .nod = -22,
+                  .lift = 8.5}},
+                {5,
+                 {.leg = {{-4, 4, 40, 30}, {-4, 4, 40, 30}},
+                  .arm = {{10, 72, 42}, {10, 72, 42}},
+                  .lean = 14,
+                  .nod = 26,
+                  .lift = 9}},
+                {7,
+                 {.leg = {{5, 4, 30, 20}, {5, 4, 30, 20}},
+                  .arm = {{0, 56, 32}, {0, 56, 32}},
+                  .lean = 10,
+                  .nod = 14,
+                  .lift = 5}},
+                {9,
+                 {.leg = {{15, 4, 34}, {15, 4, 34}},
+                  .arm = {{-5, 36, 26}, {-5, 36, 26}},
+                  .lean = 8,
+                  .nod = 8,
+                  .lift = 1}},
+                {10, {.leg = {{22, 4, 46}, {22, 4, 46}}, .arm = {{-6, 26, 26}, {-6, 26, 26}}, .lean = 13, .nod = 4}},
+                {11, stance()}};
+            break;
+        case Anim::sliding:
+            d.frames = 16;
+            // Down on his left hip by frame 4, the right boot stretched along the ground, up again by frame 15.
+            d.keys = {{0, {.leg = {{-20, 4, 32}, {30, 4, 20}}, .arm = {{25, 20, 60}, {-25, 20, 60}}, .lean = 10}},
+                      {2,
+                       {.leg = {{6, 8, 62}, {58, 4, 8, 20}},
+                        .arm = {{-20, 40, 30}, {10, 60, 36}},
+                        .lean = -8,
+                        .nod = 10,
+                        .pitch = -24,
+                        .roll = -8}},
+                      {4,
+                       {.leg = {{30, 32, 64}, {28, 4, 0, 50}},
+                        .arm = {{-52, 44, 16}, {8, 78, 30}},
+                        .lean = -4,
+                        .nod = 22,
+                        .pitch = -56,
+                        .roll = -15}},
+                      {8,
+                       {.leg = {{31, 34, 62}, {27, 4, 0, 55}},
+                        .arm = {{-56, 46, 14}, {10, 82, 32}},
+                        .lean = -2,
+                        .nod = 24,
+                        .pitch = -58,
+                        .roll = -16}},
+                      {11,
+                       {.leg = {{28, 30, 66}, {28, 4, 2, 50}},
+                        .arm = {{-50, 44, 18}, {8, 76, 32}},
+                        .lean = -4,
+                        .nod = 20,
+                        .pitch = -54,
+                        .roll = -14}},
+                      {13,
+                       {.leg = {{14, 20, 80}, {30, 4, 24}},
+                        .arm = {{-30, 36, 24}, {18, 40, 40}},
+                        .lean = 2,
+                        .nod = 12,
+                        .pitch = -32,
+                        .roll = -8}},
+                      {15,
+                       {.leg = {{-8, 4, 36}, {18, 4, 22}},
+                        .arm = {{10, 20, 50}, {-10, 20, 50}},
+                        .lean = 10,
+                        .nod = 2,
+                        .pitch = -4}}};
+            break;
+        case Anim::wall: {
+            d.frames = 20;
+            // Hands over the groin; from frame 8 a crouch, a jump that peaks on frame 13, the landing.
+            const Limb hands{10, -16, 34};
+            const Pose stand{.leg = {{2, 2, 6}, {2, 2, 6}}, .arm = {hands, hands}, .lean = 3, .nod = 4};
+            Pose sway = stand;
+            sway.leg[0].bend = sway.leg[1].bend = 12;
+            sway.lean = 6;
+            const Pose crouch{.leg = {{22, 2, 48}, {22, 2, 48}}, .arm = {hands, hands}, .lean = 14, .nod = 2};
+            const Pose spring{
+                .leg = {{-2, 2, 8, 30}, {-2, 2, 8, 30}}, .arm = {hands, hands}, .lean = 2, .nod = -6, .lift = 4};
+            const Pose peak{
+                .leg = {{-10, 3, 28, 30}, {-8, 3, 24, 30}}, .arm = {hands, hands}, .lean = 0, .nod = -8, .lift = 11};
+            const Pose falling{.leg = {{2, 3, 14, 20}, {2, 3, 14, 20}}, .arm = {hands, hands}, .lean = 2, .lift = 5};
+            const Pose landing{.leg = {{20, 2, 42}, {20, 2, 42}}, .arm = {hands, hands}, .lean = 10, .nod = 4};
+            d.keys = {{0, stand}, {3.5, sway},   {7, stand},    {8, crouch}, {10, spring},
+                      {13, peak}, {16, falling}, {18, landing}, {19, stand}};
+            break;
+        }
+        case Anim::keeper_ready:
+            d.frames = 7;
+            d.cyclic = true;
+            d.keeper = true;
+            d.keys = {{0, keeper_stance()}, {3.5, keeper_bob()}};
+            break;
+        case Anim::keeper_guard: {
+            d.frames = 20;
+            d.keeper = true;
+            // Frames 0 to 6 sway in his stance; from frame 8 he springs straight up, arms high, and lands.
+            Pose up{.leg = {{-4, 8, 14, 35}, {-2, 8, 18, 35}},
+                    .arm = {{168, 12, 4}, {168, 12, 4}},
+                    .lean = -4,
+                    .nod = -20,
+                    .lift = 13};
+            Pose rising = up;
+            rising.arm[0] = rising.arm[1] = {120, 25, 20};
+            rising.lift = 5;
+            Pose falling = up;
+            falling.arm[0] = falling.arm[1] = {110, 30, 25};
+            falling.lift = 4;
+            d.keys = {{0, keeper_stance()},
+                      {3, keeper_bob()},
+                      {6, keeper_stance()},
+                      {7.5, keeper_dip()},
+                      {9, rising},
+                      {11, up},
+                      {13, up},
+                      {15.5, falling},
+                      {17.5, keeper_dip()},
+                      {19, keeper_stance()}};
+            d.keys[6].p.lift = 11;
+            break;
+        }
+        case Anim::keeper_walk: {
+            d.frames = 8;
+            d.cyclic = true;
+            d.keeper = true;
+            // A crouched side step to his right: the right foot reaches out, the left one closes up.
+            Pose base = keeper_stance();
+            Pose reach = base, wide = base, close = base;
+            reach.leg[1] = {30, 30, 56};
+            reach.leg[0] = {22, 8, 40};
+            reach.tilt = -3;
+            reach.lift = 1;
+            wide.leg[1] = {22, 24, 42};
+            wide.leg[0] = {22, 18, 42};
+            close.leg[1] = {22, 18, 42};
+            close.leg[0] = {30, -2, 58};
+            close.tilt = 3;
+            close.lift = 1;
+            d.keys = {{0, base}, {2, reach}, {4, wide}, {6, close}};
+            break;
+        }
+        case Anim::keeper_dive_low: {
+            d.frames = 14;
+            d.keeper = true;
+            // Down to his left along the ground, arms first; stretched out flat from frame 9 to 12.
+            Pose step = keeper_dip();
+            step.side = -2;
+            step.tilt = -6;
+            step.leg[0].out = 26;
+            const Pose go{.leg = {{15, 32, 36}, {22, 8, 46}},
+                          .arm = {{20, 112, 20}, {26, 72, 30}},
+                          .lean = 15,
+                          .tilt = -10,
+                          .roll = -18,
+                          .side = -6};
+            const Pose fall{.leg = {{10, 26, 30}, {8, 6, 30}},
+                            .arm = {{22, 160, 10}, {30, 150, 14}},
+                            .lean = 10,
+                            .nod = -10,
+                            .roll = -52,
+                            .side = -14,
+                            .lift = 1};
+            const Pose flat{.leg = {{14, 16, 30}, {22, 6, 36}},
+                            .arm = {{16, 170, 4}, {22, 164, 8}},
+                            .lean = 4,
+                            .nod = -12,
+                            .roll = -86,
+                            .side = -31};
+            Pose flat2 = flat;
+            flat2.side = -33;
+            flat2.roll = -90;
+            d.keys = {{0, keeper_stance()}, {2, keeper_dip()},          {3.5, step}, {5, go}, {7, fall}, {9, flat},
+                      {12, flat2},          {13, keeper_down_left(-33)}};
+            break;
+        }
+        case Anim::keeper_dive_medium: {
+            d.frames = 16;
+            d.keeper = true;
+            // A flight to his left at waist height, stretched out over frames 8 to 11, landing on frame 13.
+            Pose load = keeper_dip();
+            load.side = 1;
+            const Pose go{.leg = {{10, 26, 20, 30}, {16, 10, 36}},
+                          .arm = {{30, 122, 14}, {36, 102, 20}},
+                          .lean = 12,
+                          .tilt = -8,
+                          .roll = -26,
+                          .side = -8,
+                          .lift = 3};
+            const Pose rise{.leg = {{0, 16, 10, 30}, {-4, 6, 20, 30}},
+                            .arm = {{20, 164, 4}, {26, 158, 8}},
+                            .lean = 5,
+                            .nod = -10,
+                            .roll = -62,
+                            .side = -24,
+                            .lift = 9};
+            const Pose stretch{.leg = {{-5, 12, 10, 30}, {-10, 4, 26, 30}},
+                               .arm = {{14, 168, 0}, {20, 162, 4}},
+                               .lean = 4,
+                               .nod = -12,
+                               .roll = -68,
+                               .side = -38,
+                               .lift = 5};
+            Pose stretch2 = stretch;
+            stretch2.roll = -74;
+            stretch2.side = -46;
+            stretch2.lift = 4;
+            Pose drop = stretch;
+            drop.roll = -88;
+            drop.side = -54;
+            drop.lift = 2;
+            Pose land = drop;
+            land.roll = -90;
+            land.side = -57;
+            land.lift = 0;
+            d.keys = {{0, keeper_stance()}, {2, keeper_dip()}, {3, load},  {4, go},    {6, rise},
+                      {8, stretch},         {10.5, stretch2},  {12, drop}, {13, land}, {15, keeper_down_left(-60)}};
+            break;
+        }
+        case Anim::keeper_dive_high: {
+            d.frames = 18;
+            d.keeper = true;
+            // A leap up to his right, arms over the head, highest over frames 10 to 14, down by the last frame.
+            Pose load = keeper_dip();
+            for (Limb& a : load.arm) a = {-30, 30, 30};
+            load.side = -2;
+            const Pose push{.leg = {{-10, 20, 10, 40}, {6, 10, 30}},
+                            .arm = {{60, 140, 10}, {60, 140, 10}},
+                            .lean = 0,
+                            .tilt = 10,
+                            .roll = 20,
+                            .side = 6,
+                            .lift = 6};
+            const Pose rise{.leg = {{-14, 12, 16, 40}, {-4, 6, 30, 30}},
+                            .arm = {{24, 166, 2}, {28, 160, 4}},
+                            .lean = 0,
+                            .nod = -14,
+                            .roll = 46,
+                            .side = 26,
+                            .lift = 24};
+            const Pose top{.leg = {{-16, 10, 20, 40}, {-6, 5, 36, 30}},
+                           .arm = {{10, 172, 0}, {16, 166, 4}},
+                           .lean = 0,
+                           .nod = -14,
+                           .roll = 60,
+                           .side = 42,
+                           .lift = 31};
+            Pose top2 = top;
+            top2.roll = 66;
+            top2.side = 54;
+            top2.lift = 33;
+            Pose sink = top;
+            sink.roll = 76;
+            sink.side = 60;
+            sink.lift = 24;
+            Pose drop = top;
+            drop.roll = 86;
+            drop.side = 64;
+            drop.lift = 8;
+            d.keys = {{0, keeper_stance()},
+                      {3, keeper_dip()},
+                      {5, load},
+                      {6, push},
+                      {8, rise},
+                      {10, top},
+                      {13, top2},
+                      {14.5, sink},
+                      {16, drop},
+                      {17, mirrored(keeper_down_left(-66))}};
+            break;
+        }
+        case Anim::keeper_jump: {
+            d.frames = 14;
+            d.keeper = true;
+            // Straight up with both hands reaching high to his right; highest over frames 9 to 12.
+            Pose load = keeper_dip();
+            for (Limb& a : load.arm) a = {-24, 30, 30};
+            const Pose spring{.leg = {{0, 8, 10, 30}, {0, 8, 10, 30}},
+                              .arm = {{40, 100, 20}, {40, 100, 20}},
+                              .lean = 5,
+                              .nod = -20,
+                              .lift = 3};
+            const Pose up{.leg = {{-4, 8, 16, 35}, {-4, 8, 24, 35}},
+                          .arm = {{14, 150, 4}, {18, 124, 6}},
+                          .lean = 0,
+                          .tilt = 12,
+                          .nod = -24,
+                          .lift = 11};
+            Pose top = up;
+            top.lift = 12;
+            top.tilt = 16;
+            Pose land = keeper_dip();
+            land.arm[0] = land.arm[1] = {70, 30, 30};
+            d.keys = {{0, keeper_stance()},
+                      {3, keeper_dip()},
+                      {4.5, load},
+                      {5, spring},
+                      {7, up},
+                      {10, top},
+                      {12, up},
+                      {13, land}};
+            d.keys[6].p.lift = 10;
+            break;
+        }
+        case Anim::keeper_hold:
+            d.frames = 8;
+            d.cyclic = true;
+            d.keeper = true;
+            d.holds_ball = true;
+            d.keys = {
+                {0, {.leg = {{4, 7, 12}, {4, 7, 12}}, .arm = {{42, 14, 112}, {42, 14, 112}}, .lean = 8, .nod = 14}},
+                {4, {.leg = {{6, 7, 18}, {6, 7, 18}}, .arm = {{46, 14, 114}, {46, 14, 114}}, .lean = 11, .nod = 18}}};
+            break;
+        case Anim::keeper_corner_dive: {
+            d.frames = 40;
+            d.keeper = true;
+            // Launches to his right on frame 5, flies stretched out over frames 9 to 17, lands by 21 and lies
+            // there, lifting his head, until the last frame.
+            Pose load = keeper_dip();
+            load.side = -2;
+            const Pose push{.leg = {{-8, 20, 10, 40}, {8, 10, 30}},
+                            .arm = {{60, 130, 10}, {60, 130, 10}},
+                            .lean = 2,
+                            .tilt = 10,
+                            .roll = 22,
+                            .side = 6,
+                            .lift = 6};
+            const Pose fly{.leg = {{-10, 12, 14, 40}, {-2, 6, 26, 30}},
+                           .arm = {{16, 168, 0}, {20, 162, 4}},
+                           .lean = 0,
+                           .nod = -14,
+                           .roll = 56,
+                           .side = 20,
+                           .lift = 18};
+            Pose far = fly;
+            far.roll = 72;
+            far.side = 32;
+            far.lift = 22;
+            Pose far2 = fly;
+            far2.roll = 80;
+            far2.side = 42;
+            far2.lift = 17;
+            Pose drop = fly;
+            drop.roll = 88;
+            drop.side = 50;
+            drop.lift = 5;
+            const Pose lie = mirrored(keeper_down_left(-54));
+            Pose look = lie;
+            look.nod = -28;
+            look.lean = 16;
+            look.roll = 94;
+            look.side = 57;
+            look.arm[0] = {40, 120, 70};
+            look.arm[1] = {50, 110, 80};
+            d.keys = {{0, keeper_stance()}, {2, keeper_dip()}, {3.5, load}, {5, push},  {8, fly},  {11, far},
+                      {15, far2},           {19, drop},        {21, lie},   {28, look}, {39, look}};
+            break;
+        }
+    }
+    return d;
+}
+
+const AnimDef& def(Anim anim) {
+    static const std::array<AnimDef, kAnimCount> defs = [] {
+        std::array<AnimDef, kAnimCount> all;
+        for (int i = 0; i < kAnimCount; ++i) all[i] = make_def(static_cast<Anim>(i));
+        return all;
+    }();
+    return defs[static_cast<int>(anim)];
+}
+
+int wrap_frame(Anim anim, int frame) {
+    const int n = def(anim).frames;
+    return ((frame % n) + n) % n;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The skeleton: joints in space for a pose.
+
+// Limb lengths and thicknesses, in units (widths are full widths of the painted strokes).
+constexpr double kThigh = 11.5, kShin = 11.0, kFoot = 4.2;
+constexpr double kUpperArm = 8.4, kForearm = 7.6;
+constexpr double kHeadRadius = 5.7;
+constexpr double kOutline = 0.65;  // ink around every part, each side
+
+struct Skeleton {
+    P3 pelvis, chest, neck, head, ball;
+    Basis bp, bc, bh;  // pelvis, chest and head axes
+    P3 hip[2], knee[2], ankle[2], toe[2];
+    P3 shoulder[2], elbow[2], wrist[2], hand[2];
+};
+
+Skeleton skeleton_of(const Pose& p) {
+    Skeleton k;
+    k.pelvis = {0, 0, 25};
+    k.bp =
+        each_axis(Basis{}, [&](P3 v) { return rot_y(rot_x(rot_z(v, -p.twist * 0.25), p.lean * 0.2), p.tilt * 0.3); });
+    k.bc = each_axis(Basis{}, [&](P3 v) { return rot_y(rot_x(rot_z(v, p.twist), p.lean), p.tilt); });
+    // The head nods about the chest's own sideways axis.
+    const double cn = std::cos(p.nod * kDeg), sn = std::sin(p.nod * kDeg);
+    k.bh = {k.bc.r, k.bc.f * cn - k.bc.u * sn, k.bc.u * cn + k.bc.f * sn};
+    k.chest = k.pelvis + k.bc.u * 14.5;
+    k.neck = k.pelvis + k.bc.u * 18.2;
+    k.head = k.neck + k.bh.u * 5.4 + k.bh.f * 0.6;
+    for (int i = 0; i < 2; ++i) {
+        const double s = i == 0 ? -1 : 1;
+        const Limb& leg = p.leg[i];
+        k.hip[i] = k.pelvis + k.bp.at({s * 3.0, 0, -0.8});
+        const P3 d1 = k.bp.at(limb_dir(leg.swing, leg.out, s));
+        const P3 n1 = k.bp.at(limb_dir(leg.swing + 90, leg.out, s));
+        const double b = leg.bend * kDeg;
+        const P3 d2 = d1 * std::cos(b) - n1 * std::sin(b);
+        const P3 n2 = d1 * std::sin(b) + n1 * std::cos(b);
+        const double f = (85 - leg.point) * kDeg;
+        k.knee[i] = k.hip[i] + d1 * kThigh;
+        k.ankle[i] = k.knee[i] + d2 * kShin;
+        k.toe[i] = k.ankle[i] + (d2 * std::cos(f) + n2 * std::sin(f)) * kFoot;
+
+        const Limb& arm = p.arm[i];
+        k.shoulder[i] = k.chest + k.bc.at({s * 6.0, 0, 1.2});
+        const P3 a1 = k.bc.at(limb_dir(arm.swing, arm.out, s));
+        const P3 m1 = k.bc.at(limb_dir(arm.swing + 90, arm.out, s));
+        const double e = arm.bend * kDeg;
+        const P3 a2 = a1 * std::cos(e) + m1 * std::sin(e);
+        k.elbow[i] = k.shoulder[i] + a1 * kUpperArm;
+        k.wrist[i] = k.elbow[i] + a2 * kForearm;
+        k.hand[i] = k.wrist[i] + a2 * 1.0;
+    }
+    k.ball = k.chest + k.bc.f * 6.2 - k.bc.u * 1.5;
+
+    // The whole body turns about the hips, is carried, and then stands on the ground or floats `lift` above it.
+    auto whole = [&](P3 v) { return rot_y(rot_x(v, p.pitch), p.roll); };
+    const P3 pivot = k.pelvis;
+    auto point = [&](P3& v) { v = whole(v - pivot) + pivot + P3{p.side, p.ahead, 0}; };
+    for (P3* v : {&k.pelvis, &k.chest, &k.neck, &k.head, &k.ball}) point(*v);
+    for (int i = 0; i < 2; ++i)
+        for (P3* v :
+             {&k.hip[i], &k.knee[i], &k.ankle[i], &k.toe[i], &k.shoulder[i], &k.elbow[i], &k.wrist[i], &k.hand[i]})
+            point(*v);
+    k.bp = each_axis(k.bp, whole);
+    k.bc = each_axis(k.bc, whole);
+    k.bh = each_axis(k.bh, whole);
+
+    double lowest = k.head.z - kHeadRadius;
+    auto low = [&](P3 v, double r) { lowest = std::min(lowest, v.z - r); };
+    low(k.pelvis - k.bp.u * 2.6, 3.4);
+    for (int i = 0; i < 2; ++i) {
+        low(k.toe[i], 1.85);
+        low(k.ankle[i], 1.85);
+        low(k.knee[i], 2.4);
+        low(k.shoulder[i], 3.0);
+        low(k.elbow[i], 1.8);
+        low(k.hand[i], 2.2);
+    }
+    low(k.chest + k.bc.f * 3.9, 0);
+    low(k.chest - k.bc.f * 3.9, 0);
+    const P3 rise{0, 0, p.lift - lowest};
+    for (P3* v : {&k.pelvis, &k.chest, &k.neck, &k.head, &k.ball}) *v = *v + rise;
+    for (int i = 0; i < 2; ++i)
+        for (P3* v :
+             {&k.hip[i], &k.knee[i], &k.ankle[i], &k.toe[i], &k.shoulder[i], &k.elbow[i], &k.wrist[i], &k.hand[i]})
+            *v = *v + rise;
+    return k;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The turn to a heading. The pitch is seen from above at a slant: ground that lies farther from the viewer is
+// drawn higher up the screen, 0.4 units for every unit of depth.
+
+struct View {
+    double c = 1, s = 0;
+
+    explicit View(int sector) : c(std::cos(sector * 45 * kDeg)), s(std::sin(sector * 45 * kDeg)) {}
+
+    // How far a point lies from the viewer, along the ground.
+    [[nodiscard]] double depth(P3 p) const { return p.y * s - p.x * c; }
+    [[nodiscard]] Vec2 at(P3 p) const { return {p.y * c + p.x * s, -p.z - depth(p) * 0.4}; }
+    // How much a direction faces the viewer, -1 to 1.
+    [[nodiscard]] double facing(P3 dir) const { return -depth(dir); }
+};
+
+// ---------------------------------------------------------------------------------------------------------------
+// The figure as flat parts, grouped into pieces that are painted back to front.
+
+enum class Kind { capsule, hull, circle, ball, band };
+
+struct Part {
+    Kind kind = Kind::capsule;
+    Vec2 a, b;  // capsule ends; a circle's centre
+    std::vector<Vec2> hull;
+    double width = 0;  // a capsule's width, a circle's diameter
+    Rgb colour;
+    bool solid = true;  // in the shape and outlined; a detail otherwise
+};
+
+struct Group {
+    double depth = 0;
+    bool far = false;
+    bool head = false;
+    bool trunk = false;  // carries the number
+    std::vector<Part> parts;
+};
+
+struct Face {
+    Vec2 centre;
+    double radius = kHeadRadius;
+    bool shown = false;
+    Vec2 offset;  // where the face sits inside the head
+    double size = 0;
+    std::vector<Vec2> eyes;
+    std::vector<Vec2> brows;
+    std::vector<Vec2> ears;
+    Rgb skin, hair;
+    int style = 0;
+};
+
+struct Figure {
+    std::vector<Group> groups;
+    Face face;
+    Vec2 number_at;
+    double number_width = 0;  // 0 when the back is not seen
+    Rgb number_colour;
+    int number = 0;
+    std::vector<Vec2> footprint;  // ground the keeper covers, as the ends of one capsule
+};
+
+double cross2(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+std::vector<Vec2> convex_hull(std::vector<Vec2> pts) {
+    std::sort(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (pts.size() < 3) return pts;
+    std::vector<Vec2> h(2 * pts.size());
+    size_t k = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && cross2(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+        h[k++] = pts[i];
+    }
+    for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross2(h[k - 2], h[k - 1], pts[i - 1]) <= 0) --k;
+        h[k++] = pts[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+// The outline of a ring of the trunk: an ellipse `rx` wide and `ry` deep around `centre`, in the axes of `b`.
+void ring(std::vector<Vec2>& out, const View& v, P3 centre, const Basis& b, double rx, double ry) {
+    for (int i = 0; i < 16; ++i) {
+        const double t = i * 2 * kPi / 16;
+        out.push_back(v.at(centre + b.r * (rx * std::cos(t)) + b.f * (ry * std::sin(t))));
+    }
+}
+
+Part capsule(const View& v, P3 a, P3 b, double width, Rgb colour, bool solid = true) {
+    return {Kind::capsule, v.at(a), v.at(b), {}, width, colour, solid};
+}
+
+// A stripe across a limb at `at`, as wide as the limb: cuffs and sock bands.
+Part band(const View& v, P3 at, P3 along, double width, double thickness, Rgb colour) {
+    const Vec2 c = v.at(at), d = v.at(at + along) - c;
+    const double l = std::hypot(d.x, d.y);
+    const Vec2 across = l > 1e-9 ? Vec2{-d.y / l, d.x / l} : Vec2{1, 0};
+    return {Kind::band, c - across * (width / 2), c + across * (width / 2), {}, thickness, colour, false};
+}
+
+Part circle(const View& v, P3 c, double radius, Rgb colour, bool solid = true) {
+    const Vec2 at = v.at(c);
+    return {Kind::circle, at, at, {}, radius * 2, colour, solid};
+}
+
+Figure build(Anim anim, int frame, int sector, const Kit& kit) {
+    const AnimDef& d = def(anim);
+    const Pose pose = pose_at(d, wrap_frame(anim, frame));
+    const Skeleton k = skeleton_of(pose);
+    const View v(((sector % kSectors) + kSectors) % kSectors);
+    Figure fig;
+
+    const Rgb shirt = rgb(kit.shirt), trim = rgb(kit.trim), shorts = rgb(kit.shorts), socks = rgb(kit.socks);
+    const Rgb boots = rgb(kit.boots), skin = rgb(kit.skin), gloves = rgb(kit.gloves);
+    const bool keeper = kit.keeper || d.keeper;
+
+    // Trunk: shorts, then the shirt over them, with its collar.
+    Group trunk;
+    trunk.trunk = true;
+    {
+        std::vector<Vec2> pts;
+        ring(pts, v, k.pelvis + k.bp.u * 1.6, k.bp, 5.3, 3.5);
+        ring(pts, v, k.pelvis - k.bp.u * 2.6, k.bp, 5.7, 3.7);
+        trunk.parts.push_back({Kind::hull, {}, {}, convex_hull(pts), 0, shorts, true});
+        pts.clear();
+        ring(pts, v, k.pelvis + k.bp.u * 1.2, k.bp, 5.0, 3.3);
+        ring(pts, v, k.chest, k.bc, 6.6, 3.9);
+        ring(pts, v, k.chest + k.bc.u * 2.6, k.bc, 5.6, 3.2);
+        trunk.parts.push_back({Kind::hull, {}, {}, convex_hull(pts), 0, shirt, true});
+        trunk.parts.push_back(band(v, k.neck - k.bc.u * 1.1, k.bc.u, 4.4, 1.1, trim));
+    }
+    trunk.depth = (v.depth(k.pelvis) + v.depth(k.chest)) / 2 + 0.6;
+    fig.groups.push_back(trunk);
+
+    for (int i = 0; i < 2; ++i) {
+        Group leg;
+        const P3 sock_top = lerp(k.knee[i], k.ankle[i], 0.26);
+        leg.parts.push_back(capsule(v, k.hip[i], k.knee[i], 4.9, skin));
+        leg.parts.push_back(capsule(v, k.knee[i], sock_top, 4.3, skin));
+        leg.parts.push_back(capsule(v, sock_top, k.ankle[i], 4.3, socks));
+        leg.parts.push_back(capsule(v, k.ankle[i], k.toe[i], 3.7, boots));
+        leg.parts.push_back(capsule(v, k.hip[i], lerp(k.hip[i], k.knee[i], 0.46), 6.8, shorts));
+        leg.parts.push_back(band(v, lerp(k.knee[i], k.ankle[i], 0.3), k.ankle[i] - k.knee[i], 4.1, 1.0, trim));
+        leg.depth = (v.depth(k.hip[i]) + v.depth(k.knee[i]) + v.depth(k.ankle[i])) / 3;
+        fig.groups.push_back(leg);
+
+        Group arm;
+        const P3 cuff = lerp(k.shoulder[i], k.elbow[i], keeper ? 1.0 : 0.46);
+        if (keeper) {
+            arm.parts.push_back(capsule(v, k.shoulder[i], k.elbow[i], 4.4, shirt));
+            arm.parts.push_back(capsule(v, k.elbow[i], k.wrist[i], 3.9, shirt));
+            arm.parts.push_back(circle(v, k.hand[i], 2.7, gloves));
+            arm.parts.push_back(band(v, lerp(k.elbow[i], k.wrist[i], 0.86), k.wrist[i] - k.elbow[i], 3.7, 0.9, trim));
+        } else {
+            arm.parts.push_back(capsule(v, k.shoulder[i], k.elbow[i], 3.6, skin));
+            arm.parts.push_back(capsule(v, k.elbow[i], k.wrist[i], 3.3, skin));
+            arm.parts.push_back(circle(v, k.hand[i], 1.9, skin));
+            arm.parts.push_back(capsule(v, k.shoulder[i], cuff, 5.2, shirt));
+            arm.parts.push_back(
+                band(v, lerp(k.shoulder[i], k.elbow[i], 0.43), k.elbow[i] - k.shoulder[i], 5.0, 0.85, trim));
+        }
+        arm.depth = (v.depth(k.shoulder[i]) + v.depth(k.elbow[i]) + v.depth(k.wrist[i])) / 3;
+        fig.groups.push_back(arm);
+    }
+
+    if (d.holds_ball) {
+        Group ball;
+        ball.parts.push_back({Kind::ball, v.at(k.ball), v.at(k.ball), {}, 9.2, {}, true});
+        ball.depth = v.depth(k.ball) + 0.2;
+        fig.groups.push_back(ball);
+    }
+
+    // Head: neck, then hair and face over it.
+    Group head;
+    head.head = true;
+    const Rgb hair = kit.hair_style == 4 ? mix(skin, rgb(kit.hair), 0.45) : rgb(kit.hair);
+    head.parts.push_back(capsule(v, k.neck - k.bc.u * 1.2, k.head - k.bh.u * 1.0, 3.6, skin));
+    auto behind = [&](P3 p) { return v.depth(p) > v.depth(k.head); };
+    std::vector<Part> back, front;
+    auto extra = [&](P3 at, Part part) { (behind(at) ? back : front).push_back(part); };
+    extra(k.head + k.bh.f * (kHeadRadius + 0.3) - k.bh.u * 0.7,
+          circle(v, k.head + k.bh.f * (kHeadRadius + 0.3) - k.bh.u * 0.7, 1.05, skin));
+    if (kit.hair_style == 2) {
+        for (double sx : {-1.0, 0.0, 1.0}) {
+            const P3 at = k.head + k.bh.u * (kHeadRadius * 0.62) + k.bh.r * (sx * kHeadRadius * 0.6) - k.bh.f * 1.2;
+            extra(at, circle(v, at, 2.6, hair));
+        }
+    } else if (kit.hair_style == 3) {
+        const P3 a = k.head - k.bh.f * (kHeadRadius * 0.8) + k.bh.u * 0.8;
+        const P3 b = k.head - k.bh.f * (kHeadRadius * 1.3) - k.bh.u * 2.4;
+        extra(lerp(a, b, 0.5), capsule(v, a, b, 3.2, hair));
+    } else if (kit.hair_style == 5) {
+        const P3 at = k.head + k.bh.u * (kHeadRadius * 0.78) + k.bh.f * (kHeadRadius * 0.3);
+        extra(at, circle(v, at, 2.4, hair));
+    }
+    for (const Part& p : back) head.parts.push_back(p);
+    head.parts.push_back(circle(v, k.head, kHeadRadius, hair));
+    for (const Part& p : front) head.parts.push_back(p);
+    head.depth = v.depth(k.head) - 1.5;
+    fig.groups.push_back(head);
+
+    // The face, drawn inside the head.
+    Face& face = fig.face;
+    face.centre = v.at(k.head);
+    face.skin = skin;
+    face.hair = hair;
+    face.style = kit.hair_style;
+    const double toward = v.facing(k.bh.f);
+    face.shown = toward > -0.35;
+    const Vec2 dir = v.at(k.head + k.bh.f) - face.centre;
+    const double push = 1 + std::max(0.0, -toward) * 1.3;
+    const double hairline = kit.hair_style == 1 || kit.hair_style == 4 ? 0.55 : 0.9;
+    face.offset = dir * (kHeadRadius * 0.5 * push) + (v.at(k.head - k.bh.u) - face.centre) * hairline;
+    face.size = kHeadRadius * 0.86;
+    for (double s : {-1.0, 1.0}) {
+        const P3 eye = k.head + k.bh.f * (kHeadRadius * 0.86) + k.bh.r * (s * 2.0) + k.bh.u * 0.1;
+        if (v.depth(eye) < v.depth(k.head) - kHeadRadius * 0.3) {
+            face.eyes.push_back(v.at(eye));
+            if (toward > 0.45) {
+                face.brows.push_back(v.at(eye + k.bh.u * 1.45 - k.bh.r * (s * 0.7)));
+                face.brows.push_back(v.at(eye + k.bh.u * 1.55 + k.bh.r * (s * 0.8)));
+            }
+        }
+        const P3 ear = k.head + k.bh.r * (s * kHeadRadius * 0.93) - k.bh.u * 0.4 - k.bh.f * 0.3;
+        if (v.depth(ear) < v.depth(k.head) - kHeadRadius * 0.25) face.ears.push_back(v.at(ear));
+    }
+
+    // The number on his back, where the back is seen and he is more or less upright.
+    const double back_seen = -v.facing(k.bc.f);
+    if (back_seen > 0.35 && std::abs(pose.roll) < 35 && std::abs(pose.pitch) < 35) {
+        fig.number_at = v.at(k.chest - k.bc.u * 2.8 - k.bc.f * 3.9);
+        fig.number_width = std::sqrt(back_seen);
+        fig.number_colour = trim;
+        fig.number = kit.number;
+    }
+
+    if (d.keeper) {
+        double x0 = 1e9, x1 = -1e9, y = -1e9;
+        auto ground = [&](P3 p) {
+            if (p.z > 12) return;
+            const Vec2 g = v.at({p.x, p.y, 0});
+            x0 = std::min(x0, g.x);
+            x1 = std::max(x1, g.x);
+            y = std::max(y, g.y);
+        };
+        for (P3 p : {k.pelvis, k.chest, k.head}) ground(p);
+        for (int i = 0; i < 2; ++i)
+            for (P3 p : {k.knee[i], k.ankle[i], k.toe[i], k.elbow[i], k.hand[i]}) ground(p);
+        if (x1 >= x0) fig.footprint = {{x0, y + 5}, {x1, y + 5}};
+    }
+
+    // Back to front; the far side a shade darker.
+    const double middle = trunk.depth;
+    for (Group& g : fig.groups) g.far = g.depth > middle + 1.2;
+    std::stable_sort(fig.groups.begin(), fig.groups.end(),
+                     [](const Group& a, const Group& b) { return a.depth > b.depth; });
+    return fig;
+}
+
+Kit plain_kit() { return make_kit(Shirt::own, 0); }
+
+// ---------------------------------------------------------------------------------------------------------------
+// Painting
+
+void capsule_path(cairo_t* cr, Vec2 a, Vec2 b) {
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x + (a == b ? 0.001 : 0), b.y);
+}
+
+void hull_path(cairo_t* cr, const std::vector<Vec2>& pts) {
+    if (pts.empty()) return;
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
+    cairo_close_path(cr);
+}
+
+void paint_ball_at(cairo_t* cr, Vec2 at, double radius) {
+    cairo_save(cr);
+    cairo_translate(cr, at.x, at.y);
+    paint_ball(cr, radius, 20, 60);
+    cairo_restore(cr);
+}
+
+// One part in one flat colour, `grow` units fatter on each side.
+void part_path(cairo_t* cr, const Part& p, double grow) {
+    switch (p.kind) {
+        case Kind::capsule:
+            capsule_path(cr, p.a, p.b);
+            cairo_set_line_width(cr, p.width + 2 * grow);
+            cairo_stroke(cr);
+            break;
+        case Kind::hull:
+            hull_path(cr, p.hull);
+            cairo_set_line_width(cr, 1.2 + 2 * grow);
+            cairo_fill_preserve(cr);
+            cairo_stroke(cr);
+            break;
+        case Kind::circle:
+        case Kind::ball:
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, p.a.x, p.a.y, p.width / 2 + grow, 0, 2 * kPi);
+            cairo_fill(cr);
+            break;
+        case Kind::band:
+            cairo_save(cr);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            cairo_move_to(cr, p.a.x, p.a.y);
+            cairo_line_to(cr, p.b.x, p.b.y);
+            cairo_set_line_width(cr, p.width + 2 * grow);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+            break;
+    }
+}
+
+void paint_face(cairo_t* cr, const Face& f) {
+    if (!f.shown) {
+        for (Vec2 e : f.ears) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, e.x, e.y, 1.25, 0, 2 * kPi);
+            source(cr, lit(f.skin, 0.92));
+            cairo_fill_preserve(cr);
+            source(cr, rgb(kInk), 0.55);
+            cairo_set_line_width(cr, 0.45);
+            cairo_stroke(cr);
+        }
+        return;
+    }
+    cairo_save(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, f.centre.x, f.centre.y, f.radius, 0, 2 * kPi);
+    cairo_clip(cr);
+    const Vec2 c = f.centre + f.offset;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c.x, c.y, f.size, 0, 2 * kPi);
+    source(cr, f.skin);
+    cairo_fill(cr);
+    // A touch of shade under the hairline and the far cheek.
+    cairo_pattern_t* g = cairo_pattern_create_radial(c.x - 1, c.y - 1.5, 0.5, c.x, c.y, f.size + 0.5);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.16);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.14);
+    cairo_set_source(cr, g);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c.x, c.y, f.size, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    for (Vec2 e : f.ears) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, e.x, e.y, 1.2, 0, 2 * kPi);
+        source(cr, lit(f.skin, 0.93));
+        cairo_fill_preserve(cr);
+        source(cr, rgb(kInk), 0.5);
+        cairo_set_line_width(cr, 0.4);
+        cairo_stroke(cr);
+    }
+    for (size_t i = 0; i + 1 < f.brows.size(); i += 2) {
+        cairo_move_to(cr, f.brows[i].x, f.brows[i].y);
+        cairo_line_to(cr, f.brows[i + 1].x, f.brows[i + 1].y);
+    }
+    source(cr, lit(f.hair, 0.7), 0.85);
+    cairo_set_line_width(cr, 0.55);
+    cairo_stroke(cr);
+    for (Vec2 e : f.eyes) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, e.x, e.y, 0.68, 0, 2 * kPi);
+    }
+    source(cr, rgb(kInk));
+    cairo_fill(cr);
+}
+
+// Block numerals as on a printed kit, each in a box 3 wide and 5 tall: strokes of joined points, -1 ending one.
+const std::vector<double>& numeral(int digit) {
+    static const std::array<std::vector<double>, 10> strokes = {{
+        {0, 0, 3, 0, 3, 5, 0, 5, 0, 0},
+        {0.6, 1.1, 1.9, 0, 1.9, 5},
+        {0, 0, 3, 0, 3, 2.5, 0, 2.5, 0, 5, 3, 5},
+        {0, 0, 3, 0, 3, 5, 0, 5, -1, 0.7, 2.5, 3, 2.5},
+        {0, 0, 0, 3.1, 3, 3.1, -1, 2.3, 0.8, 2.3, 5},
+        {3, 0, 0, 0, 0, 2.4, 3, 2.4, 3, 5, 0, 5},
+        {3, 0, 0, 0, 0, 5, 3, 5, 3, 2.5, 0, 2.5},
+        {0, 0, 3, 0, 1.1, 5},
+        {0, 0, 3, 0, 3, 5, 0, 5, 0, 0, -1, 0, 2.5, 3, 2.5},
+        {3, 2.5, 0, 2.5, 0, 0, 3, 0, 3, 5, 0, 5},
+    }};
+    return strokes[std::clamp(digit, 0, 9)];
+}
+
+void paint_number(cairo_t* cr, const Figure& fig) {
+    if (fig.number_width <= 0 || fig.number <= 0) return;
+    const std::string digits = std::to_string(fig.number % 100);
+    constexpr double kHeight = 5.4, kGap = 1.2;
+    const double unit = kHeight / 5;
+    const double width = (digits.size() * 3 + (digits.size() - 1) * kGap) * unit;
+    cairo_save(cr);
+    cairo_translate(cr, fig.number_at.x, fig.number_at.y);
+    cairo_scale(cr, fig.number_width, 1);
+    cairo_translate(cr, -width / 2, -kHeight / 2);
+    for (size_t d = 0; d < digits.size(); ++d) {
+        const std::vector<double>& pts = numeral(digits[d] - '0');
+        const double x0 = d * (3 + kGap) * unit;
+        bool start = true;
+        for (size_t i = 0; i < pts.size(); i += 2) {
+            if (pts[i] < 0) {
+                start = true;
+                --i;
+                continue;
+            }
+            const double x = x0 + pts[i] * unit, y = pts[i + 1] * unit;
+            if (start)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
+            start = false;
+        }
+    }
+    cairo_restore(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    cairo_set_line_width(cr, 1.0 * std::max(0.6, fig.number_width));
+    source(cr, fig.number_colour, 0.95);
+    cairo_stroke(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+}
+
+void paint_group(cairo_t* cr, const Group& g) {
+    // Ink around the whole piece first, so the parts of one limb join without seams.
+    source(cr, rgb(kInk), 0.88);
+    for (const Part& p : g.parts)
+        if (p.solid) part_path(cr, p, kOutline);
+    const double shade = g.far ? 0.84 : 1.0;
+    for (const Part& p : g.parts) {
+        if (p.kind == Kind::ball) {
+            paint_ball_at(cr, p.a, p.width / 2);
+            continue;
+        }
+        source(cr, lit(p.colour, shade));
+        part_path(cr, p, 0);
+        // A soft light on the upper side of every round part.
+        if (p.solid && p.kind == Kind::capsule && p.width > 3) {
+            const Vec2 off{-p.width * 0.14, -p.width * 0.16};
+            capsule_path(cr, p.a + off, p.b + off);
+            cairo_set_line_width(cr, p.width * 0.42);
+            source(cr, lit(p.colour, shade * 1.12), 0.55);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+void paint_built(cairo_t* cr, const Figure& fig) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (const Group& g : fig.groups) {
+        paint_group(cr, g);
+        if (g.head) paint_face(cr, fig.face);
+        if (g.trunk) paint_number(cr, fig);
+    }
+    cairo_restore(cr);
+}
+
+// Every part of a figure in one colour, without ink.
+void paint_flat(cairo_t* cr, const Figure& fig) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (const Group& g : fig.groups)
+        for (const Part& p : g.parts) part_path(cr, p, kOutline);
+}
+
+void grow_box(Box& b, Vec2 p, double r) {
+    b.min.x = std::min(b.min.x, p.x - r);
+    b.min.y = std::min(b.min.y, p.y - r);
+    b.max.x = std::max(b.max.x, p.x + r);
+    b.max.y = std::max(b.max.y, p.y + r);
+}
+
+Box painted_box(const Figure& fig) {
+    Box b{{1e9, 1e9}, {-1e9, -1e9}};
+    for (const Group& g : fig.groups)
+        for (const Part& p : g.parts) {
+            switch (p.kind) {
+                case Kind::capsule:
+                    grow_box(b, p.a, p.width / 2 + kOutline);
+                    grow_box(b, p.b, p.width / 2 + kOutline);
+                    break;
+                case Kind::hull:
+                    for (Vec2 q : p.hull) grow_box(b, q, 0.6 + kOutline);
+                    break;
+                case Kind::circle:
+                case Kind::ball:
+                case Kind::band:
+                    grow_box(b, p.a, p.width / 2 + kOutline);
+                    if (p.kind == Kind::band) grow_box(b, p.b, p.width / 2 + kOutline);
+                    break;
+            }
+        }
+    if (fig.footprint.size() == 2) {
+        grow_box(b, fig.footprint[0], 5);
+        grow_box(b, fig.footprint[1], 5);
+    }
+    return b;
+}
+
+// A point of the ball's pattern: the twelve corners of an icosahedron.
+std::array<P3, 12> icosahedron() {
+    const double g = (1 + std::sqrt(5.0)) / 2, n = std::sqrt(1 + g * g);
+    std::array<P3, 12> v{};
+    int i = 0;
+    for (double a : {-1.0, 1.0})
+        for (double b : {-1.0, 1.0}) {
+            v[i++] = P3{0, a, b * g} * (1 / n);
+            v[i++] = P3{a, b * g, 0} * (1 / n);
+            v[i++] = P3{b * g, 0, a} * (1 / n);
+        }
+    return v;
+}
+
+P3 unit(P3 a) {
+    const double l = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+    return l > 0 ? a * (1 / l) : a;
+}
+
+double dot3(P3 a, P3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+}  // namespace
+
+int frame_count(Anim anim) { return def(anim).frames; }
+
+int facing_sector(double heading_degrees) {
+    const double h = wrap_degrees(heading_degrees);
+    constexpr double kLimits[] = {23, 69, 115, 161, 207, 253, 299, 337};
+    for (int i = 0; i < 8; ++i)
+        if (h <= kLimits[i]) return i;
+    return 0;
+}
+
+Kit make_kit(Shirt shirt, std::uint32_t seed) {
+    // A small mixing hash, so that neighbouring seeds give unrelated men.
+    std::uint32_t h = seed * 0x9e3779b9u + 0x7f4a7c15u;
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
+    static constexpr Colour kSkins[] = {0xf9dcc0, 0xf0c39c, 0xe0aa7e, 0xc68a5b, 0xa56c43, 0x7d4d2e, 0x5a3621};
+    static constexpr Colour kHairs[] = {0x1c1512, 0x3b2617, 0x6b4423, 0x9a6a38, 0xd4aa55, 0xb0501f};
+    Kit k;
+    const int skin = static_cast<int>(h % 7);
+    k.skin = kSkins[skin];
+    // Darker skins mostly with black or dark brown hair.
+    const int hair =
+        skin >= 4 ? static_cast<int>((h >> 4) % 5 == 0 ? 2 : (h >> 4) % 2) : static_cast<int>((h >> 4) % 6);
+    k.hair = kHairs[hair];
+    k.hair_style = static_cast<int>((h >> 9) % 6);
+    k.number = 2 + static_cast<int>((h >> 14) % 20);
+    k.boots = 0x1b1e26;
+    switch (shirt) {
+        case Shirt::own:
+            k.shirt = 0x1f64aa;
+            k.trim = 0xf4efe2;
+            k.shorts = 0xf4efe2;
+            k.socks = 0x1f64aa;
+            break;
+        case Shirt::opponent:
+            k.shirt = 0x981d1d;
+            k.trim = 0xf4efe2;
+            k.shorts = 0x23232b;
+            k.socks = 0x981d1d;
+            break;
+        case Shirt::own_keeper:
+            k.shirt = 0xef7d22;
+            k.trim = 0x14294a;
+            k.shorts = 0x14294a;
+            k.socks = 0xef7d22;
+            k.gloves = 0xf4efe2;
+            k.keeper = true;
+            k.number = 1;
+            break;
+        case Shirt::opponent_keeper:
+            k.shirt = 0xf2c230;
+            k.trim = 0x23232b;
+            k.shorts = 0x23232b;
+            k.socks = 0xf2c230;
+            k.gloves = 0x2f3340;
+            k.keeper = true;
+            k.number = 1;
+            break;
+    }
+    if (!k.keeper) k.gloves = k.skin;
+    return k;
+}
+
+void paint_figure(cairo_t* cr, Anim anim, int frame, int sector, const Kit& kit) {
+    paint_built(cr, build(anim, frame, sector, kit));
+}
+
+void paint_figure_silhouette(cairo_t* cr, Anim anim, int frame, int sector, Colour colour, double alpha) {
+    const Figure fig = build(anim, frame, sector, plain_kit());
+    cairo_save(cr);
+    cairo_push_group(cr);
+    source(cr, rgb(colour));
+    paint_flat(cr, fig);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void paint_figure_shadow(cairo_t* cr, Anim anim, int frame, int sector, double alpha) {
+    const AnimDef& d = def(anim);
+    const Pose pose = pose_at(d, wrap_frame(anim, frame));
+    const Skeleton k = skeleton_of(pose);
+    const View v(((sector % kSectors) + kSectors) % kSectors);
+    auto g = [&](P3 p) { return v.at({p.x, p.y, 0}); };
+    cairo_save(cr);
+    cairo_push_group(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    auto line = [&](P3 a, P3 b, double w) {
+        const Vec2 p = g(a), q = g(b);
+        cairo_move_to(cr, p.x, p.y);
+        cairo_line_to(cr, q.x + 0.001, q.y);
+        cairo_set_line_width(cr, w);
+        cairo_stroke(cr);
+    };
+    line(k.pelvis, k.chest, 10);
+    line(k.neck, k.head, 9);
+    for (int i = 0; i < 2; ++i) {
+        line(k.hip[i], k.knee[i], 5.5);
+        line(k.knee[i], k.ankle[i], 4.8);
+        line(k.ankle[i], k.toe[i], 4.2);
+        line(k.shoulder[i], k.elbow[i], 4);
+        line(k.elbow[i], k.hand[i], 3.8);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+Shape figure_shape(Anim anim, int frame, int sector) {
+    const Figure fig = build(anim, frame, sector, plain_kit());
+    Shape s;
+    for (const Group& g : fig.groups)
+        for (const Part& p : g.parts) {
+            if (!p.solid) continue;
+            switch (p.kind) {
+                case Kind::capsule:
+                    s.parts.emplace_back(Capsule{p.a, p.b, p.width / 2 + kOutline});
+                    break;
+                case Kind::hull:
+                    s.parts.emplace_back(Polygon{p.hull});
+                    break;
+                case Kind::circle:
+                case Kind::ball:
+                    s.parts.emplace_back(Circle{p.a, p.width / 2 + kOutline});
+                    break;
+                case Kind::band:
+                    break;
+            }
+        }
+    if (fig.footprint.size() == 2) s.parts.emplace_back(Capsule{fig.footprint[0], fig.footprint[1], 5});
+    return s;
+}
+
+Box figure_bounds(Anim anim) {
+    static const std::array<Box, kAnimCount> boxes = [] {
+        std::array<Box, kAnimCount> all{};
+        for (int a = 0; a < kAnimCount; ++a) {
+            const Anim each = static_cast<Anim>(a);
+            Box b{{1e9, 1e9}, {-1e9, -1e9}};
+            for (int f = 0; f < frame_count(each); ++f)
+                for (int s = 0; s < kSectors; ++s) {
+                    // Curls, the bun and the quiff reach a little past the head; the other styles stay inside it.
+                    for (int style : {0, 2, 3, 5}) {
+                        Kit kit = plain_kit();
+                        kit.hair_style = style;
+                        const Box p = painted_box(build(each, f, s, kit));
+                        grow_box(b, p.min, 0);
+                        grow_box(b, p.max, 0);
+                    }
+                }
+            all[a] = {{std::floor(b.min.x - 1), std::floor(b.min.y - 1)},
+                      {std::ceil(b.max.x + 1), std::ceil(b.max.y + 1)}};
+        }
+        return all;
+    }();
+    return boxes[static_cast<int>(anim)];
+}
+
+Shape picking_shape() { return Shape{{Box{{-22, -60}, {22, 6}}}}; }
+
+void paint_ball(cairo_t* cr, double radius, double spin_degrees, double roll_heading) {
+    const double r = radius;
+    cairo_save(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_clip(cr);
+    // Lit from the upper left.
+    cairo_pattern_t* g = cairo_pattern_create_radial(-0.35 * r, -0.4 * r, 0.05 * r, 0, 0, 1.05 * r);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(g, 0.6, 0.93, 0.95, 0.97);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.70, 0.75, 0.82);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+
+    // The pattern turns about the axis across the roll: screen x right, y down, z toward the viewer.
+    const double hd = roll_heading * kDeg;
+    const P3 axis{std::sin(hd), std::cos(hd), 0};
+    const double sp = spin_degrees * kDeg;
+    auto turn = [&](P3 p) {
+        // A fixed tilt first, so the pattern does not sit square to the view.
+        p = rot_x(rot_z(p, 17), 31);
+        const double c = std::cos(sp), s = std::sin(sp);
+        const P3 cr3{axis.y * p.z - axis.z * p.y, axis.z * p.x - axis.x * p.z, axis.x * p.y - axis.y * p.x};
+        return p * c + cr3 * s + axis * (dot3(axis, p) * (1 - c));
+    };
+    const std::array<P3, 12> base = icosahedron();
+    std::array<P3, 12> pts{};
+    for (int i = 0; i < 12; ++i) pts[i] = turn(base[i]);
+    auto screen = [&](P3 p) {
+        if (p.z < 0) {
+            const double l = std::hypot(p.x, p.y);
+            if (l > 0) p = P3{p.x / l, p.y / l, 0};
+        }
+        return Vec2{p.x * r, p.y * r};
+    };
+    // Each patch's corners point along the icosahedron's edges, a third of the way to the next corner.
+    constexpr double kEdge = 1.107;  // angle between neighbouring corners, radians
+    std::array<std::array<P3, 5>, 12> corners{};
+    for (int i = 0; i < 12; ++i) {
+        int n = 0;
+        std::array<P3, 5> near{};
+        for (int j = 0; j < 12; ++j)
+            if (j != i && dot3(pts[i], pts[j]) > 0.3 && n < 5) near[n++] = pts[j];
+        // Order the neighbours around the corner.
+        const P3 t1 = unit(near[0] - pts[i] * dot3(near[0], pts[i]));
+        const P3 t2{pts[i].y * t1.z - pts[i].z * t1.y, pts[i].z * t1.x - pts[i].x * t1.z,
+                    pts[i].x * t1.y - pts[i].y * t1.x};
+        std::sort(near.begin(), near.end(), [&](P3 a, P3 b) {
+            return std::atan2(dot3(a, t2), dot3(a, t1)) < std::atan2(dot3(b, t2), dot3(b, t1));
+        });
+        for (int c = 0; c < 5; ++c) {
+            const double t = 0.36 / kEdge;
+            corners[i][c] = unit(lerp(pts[i], near[c], t));
+        }
+    }
+    // Seams between the white panels, on a big ball only.
+    if (r >= 9) {
+        for (int i = 0; i < 12; ++i)
+            for (int c = 0; c < 5; ++c) {
+                const P3 a = corners[i][c];
+                if (a.z < 0) continue;
+                for (int j = 0; j < 12; ++j) {
+                    if (j == i) continue;
+                    for (const P3& b : corners[j])
+                        if (dot3(a, b) > 0.9 && b.z > 0) {
+                            const Vec2 p = screen(a), q = screen(b);
+                            cairo_move_to(cr, p.x, p.y);
+                            cairo_line_to(cr, q.x, q.y);
+                        }
+                }
+            }
+        source(cr, rgb(kInk), 0.28);
+        cairo_set_line_width(cr, r * 0.025);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 12; ++i) {
+        if (pts[i].z < -0.2) continue;
+        const Vec2 first = screen(corners[i][0]);
+        cairo_move_to(cr, first.x, first.y);
+        for (int c = 1; c < 5; ++c) {
+            const Vec2 q = screen(corners[i][c]);
+            cairo_line_to(cr, q.x, q.y);
+        }
+        cairo_close_path(cr);
+        const double glint = std::clamp(0.5 + 0.5 * dot3(pts[i], unit(P3{-0.4, -0.45, 0.8})), 0.0, 1.0);
+        source(cr, mix(rgb(0x1c2230), rgb(0x4a5468), glint * glint * 0.8));
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, r * 0.05);
+        cairo_fill_preserve(cr);
+        cairo_stroke(cr);
+    }
+    // A bright spot of floodlight.
+    cairo_pattern_t* spot = cairo_pattern_create_radial(-0.38 * r, -0.42 * r, 0, -0.38 * r, -0.42 * r, 0.45 * r);
+    cairo_pattern_add_color_stop_rgba(spot, 0, 1, 1, 1, 0.75);
+    cairo_pattern_add_color_stop_rgba(spot, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, spot);
+    cairo_paint(cr);
+    cairo_pattern_destroy(spot);
+    cairo_restore(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, r - r * 0.04, 0, 2 * kPi);
+    source(cr, rgb(kInk), 0.9);
+    cairo_set_line_width(cr, std::max(r * 0.09, 0.35));
+    cairo_stroke(cr);
+}
+
+void paint_ball_shadow(cairo_t* cr, double radius) {
+    cairo_save(cr);
+    cairo_scale(cr, 1, 0.45);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, radius * 1.15);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.42);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, 0, 0, 0, 0.3);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, g);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, radius * 1.15, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+namespace {
+
+struct GlovePart {
+    Vec2 a, b;
+    double width;
+};
+
+// The glove in units of its radius: four fingers, a thumb, the palm and the cuff.
+std::array<GlovePart, 5> glove_fingers() {
+    return {{{{-0.39, -0.12}, {-0.41, -0.62}, 0.23},
+             {{-0.13, -0.14}, {-0.14, -0.76}, 0.25},
+             {{0.13, -0.14}, {0.14, -0.74}, 0.25},
+             {{0.38, -0.10}, {0.41, -0.58}, 0.22},
+             {{-0.46, 0.18}, {-0.80, -0.16}, 0.25}}};
+}
+
+}  // namespace
+
+void paint_glove(cairo_t* cr, double radius) {
+    const double r = radius;
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    auto body = [&](double grow) {
+        for (const GlovePart& f : glove_fingers()) {
+            cairo_move_to(cr, f.a.x * r, f.a.y * r);
+            cairo_line_to(cr, f.b.x * r, f.b.y * r);
+            cairo_set_line_width(cr, f.width * r + 2 * grow);
+            cairo_stroke(cr);
+        }
+        cairo_save(cr);
+        cairo_translate(cr, 0, 0.12 * r);
+        cairo_scale(cr, 0.56 * r + grow, 0.5 * r + grow);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_fill(cr);
+        cairo_rectangle(cr, -0.4 * r - grow, 0.36 * r - grow, 0.8 * r + 2 * grow, 0.46 * r + 2 * grow);
+        cairo_fill(cr);
+    };
+    const double ink = std::max(0.06 * r, 0.5);
+    source(cr, rgb(kInk), 0.9);
+    body(ink);
+    source(cr, rgb(0xf4efe2));
+    body(0);
+    // The latex palm and finger grips.
+    source(cr, rgb(0xc9d3de));
+    cairo_save(cr);
+    cairo_translate(cr, 0.02 * r, 0.1 * r);
+    cairo_scale(cr, 0.4 * r, 0.34 * r);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_fill(cr);
+    for (const GlovePart& f : glove_fingers()) {
+        const Vec2 tip = f.b * r, mid = (f.a + (f.b - f.a) * 0.55) * r;
+        cairo_move_to(cr, mid.x, mid.y);
+        cairo_line_to(cr, tip.x, tip.y);
+        cairo_set_line_width(cr, f.width * r * 0.55);
+        cairo_stroke(cr);
+    }
+    // The cuff in the club's blue with a paper strap.
+    cairo_rectangle(cr, -0.4 * r, 0.44 * r, 0.8 * r, 0.38 * r);
+    source(cr, rgb(0x1f64aa));
+    cairo_fill(cr);
+    cairo_rectangle(cr, -0.4 * r, 0.55 * r, 0.8 * r, 0.11 * r);
+    source(cr, rgb(0xf4efe2));
+    cairo_fill(cr);
+    cairo_move_to(cr, -0.4 * r, 0.44 * r);
+    cairo_line_to(cr, 0.4 * r, 0.44 * r);
+    source(cr, rgb(kInk), 0.7);
+    cairo_set_line_width(cr, ink * 0.7);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+Shape glove_shape(double radius) {
+    Shape s;
+    for (const GlovePart& f : glove_fingers())
+        s.parts.emplace_back(Capsule{f.a * radius, f.b * radius, f.width * radius / 2});
+    s.parts.emplace_back(Circle{{0, 0.12 * radius}, 0.53 * radius});
+    s.parts.emplace_back(Box{{-0.4 * radius, 0.36 * radius}, {0.4 * radius, 0.82 * radius}});
+    return s;
+}
+
+}  // namespace hfc
