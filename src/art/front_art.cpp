@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "art/figure.h"
 #include "art/fonts.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
@@ -111,11 +112,35 @@ void paint_slots_backdrop(PaintContext& p, int) {
     cairo_pattern_destroy(vignette);
 }
 
+// Three of the club's players on the centre spot, facing the player, with a ball at their feet.
+void paint_hub_players(cairo_t* cr) {
+    struct Standing {
+        double x, y, scale;
+        int sector;
+        std::uint32_t seed;
+    };
+    static constexpr Standing kPlayers[] = {{395, 392, 2.9, 5, 3}, {605, 392, 2.9, 7, 11}, {500, 408, 3.1, 6, 6}};
+    for (const Standing& s : kPlayers) {
+        oval(cr, s.x, s.y, 16 * s.scale, 4 * s.scale);
+        fill(cr, 0x000000, 0.28);
+        cairo_save(cr);
+        cairo_translate(cr, s.x, s.y);
+        cairo_scale(cr, s.scale, s.scale);
+        paint_figure(cr, Anim::standing, 0, s.sector, make_kit(Shirt::own, s.seed));
+        cairo_restore(cr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, 548, 402);
+    oval(cr, 0, 4, 14, 4);
+    fill(cr, 0x000000, 0.3);
+    paint_ball(cr, 14, 20);
+    cairo_restore(cr);
+}
+
 void paint_hub_backdrop(PaintContext& p, int) {
     cairo_t* cr = p.cr;
     night_stadium(cr, 7);
     cairo_rectangle(cr, 0, 0, 1000, 562);
-    fade(cr, 0, 562, kNavy, kNavy);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 562);
     cairo_pattern_add_color_stop_rgba(g, 0, 0.04, 0.09, 0.16, 0.55);
     cairo_pattern_add_color_stop_rgba(g, 0.35, 0.04, 0.09, 0.16, 0.0);
@@ -123,6 +148,7 @@ void paint_hub_backdrop(PaintContext& p, int) {
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+    paint_hub_players(cr);
 }
 
 void paint_settings_backdrop(PaintContext& p, int) {
