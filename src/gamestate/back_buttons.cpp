@@ -30,9 +30,23 @@ BackButton& create_back_to_hub(World& world, std::function<void(World&)> before,
         std::move(hidden));
 }
 
+BackButton& create_back_to_events(World& world, std::function<void(World&)> before,
+                                  std::function<bool(const World&)> hidden) {
+    return world.create<BackButton>(
+        kReturnPlace, context(world).settings,
+        [before = std::move(before)](World& w) {
+            if (before) before(w);
+            go_to(w, Room::eventos);
+        },
+        std::move(hidden));
+}
+
+BackButton& create_back_to_squad(World& world, Vec2 at) {
+    return world.create<BackButton>(at, context(world).settings, [](World& w) { go_to(w, Room::menu); });
+}
+
 BackButton& create_back_to_title(World& world) {
-    return world.create<BackButton>(kReturnPlace, context(world).settings,
-                                    [](World& w) { go_to(w, Room::inicial); });
+    return world.create<BackButton>(kReturnPlace, context(world).settings, [](World& w) { go_to(w, Room::inicial); });
 }
 
 }  // namespace hfc
