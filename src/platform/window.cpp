@@ -1,7 +1,11 @@
 // The window, its events and the frame clock.
 #include "platform/window.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "art/raster.h"
 #include "art/title_art.h"
@@ -23,13 +27,28 @@ void set_icon(SDL_Window* window) {
     SDL_FreeSurface(s);
 }
 
+// Display libraries print their own complaints while SDL probes them; the game says what matters in one line.
+bool init_video() {
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    const bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (saved >= 0) {
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+    }
+    if (null >= 0) ::close(null);
+    return ok;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!init_video()) {
         error = std::string("Heirloom FC needs a display to run: ") + SDL_GetError();
         return nullptr;
     }

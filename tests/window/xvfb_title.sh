@@ -5,6 +5,11 @@ set -euo pipefail
 game=$1
 if [[ -n "${HFC_SKIP_WINDOW_TEST:-}" ]]; then echo "skipped"; exit 0; fi
 work=$(mktemp -d)
+# Without a display: one clear line on stderr and a failing exit.
+if (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$game" 2>"$work/nodisplay"); then
+    echo "the game ran without a display"; exit 1
+fi
+[[ $(wc -l <"$work/nodisplay") -eq 1 ]] || { echo "no display should give one line:"; cat "$work/nodisplay"; exit 1; }
 trap 'kill "${pid:-0}" 2>/dev/null || true; kill "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
 display=":$((RANDOM % 400 + 100))"
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
