@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "app/hub_screen.h"
+#include "gamestate/new_game/country_screen.h"
+#include "gamestate/new_game/difficulty_screen.h"
+#include "gamestate/new_game/name_screen.h"
 #include "gamestate/rooms.h"
 #include "gamestate/settings_screen.h"
 #include "gamestate/slot_screen.h"
@@ -15,12 +18,18 @@ namespace {
 
 using Builder = void (*)(World&);
 
+// One room a line.
+// clang-format off
 constexpr std::pair<Room, Builder> kRooms[] = {
     {Room::inicial, build_title_screen},
+    {Room::dificuldade, build_difficulty_screen},
+    {Room::pais, build_country_screen},
+    {Room::nome_time, build_name_screen},
     {Room::escolha_save, build_slot_screen},
     {Room::configuracoes, build_settings_screen},
     {Room::controle_time, build_hub_screen},
 };
+// clang-format on
 
 }  // namespace
 
