@@ -6,6 +6,7 @@
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "gamestate/manual_save.h"
+#include "market/status_bar.h"
 #include "ui/button.h"
 #include "ui/decor.h"
 #include "ui/label.h"
@@ -39,7 +40,7 @@ constexpr Tri kPlay{"PLAY", "JOGAR", "JUGAR"};
 
 // The club's name on the plate between the badges, one line as typed.
 class ClubName : public Instance {
-public:
+  public:
     ClubName() {
         picture = &pictures::hub_title_plate();
         depth = 10;
@@ -62,7 +63,7 @@ public:
 
 // Its press asks for a save; its release restarts the game only once that save has been written.
 class BackToTitle : public BackButton {
-public:
+  public:
     explicit BackToTitle(const Settings& s) : BackButton(s, {}) {}
     void on_press(World& world, int touch, Vec2) override {
         if (touch == 0) context(world).slot->salvar = true;
@@ -83,8 +84,8 @@ void build_hub_screen(World& world) {
     world.create<Decor>({762, 104}, pictures::hub_side_panel(), 900);
     for (const HubButton& b : kButtons) {
         const Room room = b.room;
-        auto& button = world.create<Button>(b.at, ctx.settings, pictures::button(), b.label,
-                                            [room](World& w) { go_to(w, room); });
+        auto& button =
+            world.create<Button>(b.at, ctx.settings, pictures::button(), b.label, [room](World& w) { go_to(w, room); });
         button.scale = {0.78, 0.9};
         button.label_style.size = 22;
     }
@@ -93,10 +94,12 @@ void build_hub_screen(World& world) {
     play.scale = {1.1, 1.25};
     play.label_style.size = 32;
     world.create<ClubName>({500, 48});
-    world.create<Button>({50, 42}, ctx.settings, pictures::settings_button(), Tri{},
-                         [](World& w) { go_to(w, Room::configuracoes); }, Button::Feel::quiet);
+    world.create<Button>(
+        {50, 42}, ctx.settings, pictures::settings_button(), Tri{}, [](World& w) { go_to(w, Room::configuracoes); },
+        Button::Feel::quiet);
     world.create<ManualSaveButton>({130, 42});
     world.create<BackToTitle>(kReturnPlace, ctx.settings);
+    create_status_bar(world);
 }
 
 }  // namespace hfc

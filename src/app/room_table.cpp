@@ -11,6 +11,8 @@
 #include "gamestate/settings_screen.h"
 #include "gamestate/slot_screen.h"
 #include "gamestate/title_screen.h"
+#include "market/shop.h"
+#include "market/squad_screen.h"
 
 namespace hfc {
 
@@ -22,6 +24,13 @@ using Builder = void (*)(World&);
 // clang-format off
 constexpr std::pair<Room, Builder> kRooms[] = {
     {Room::inicial, build_title_screen},
+    {Room::menu, build_menu},
+    {Room::loja_goleiro, build_loja_goleiro},
+    {Room::loja_defesa, build_loja_defesa},
+    {Room::loja_meio, build_loja_meio},
+    {Room::loja_ataque, build_loja_ataque},
+    {Room::loja_tecnico, build_loja_tecnico},
+    {Room::loja_estadio, build_loja_estadio},
     {Room::dificuldade, build_difficulty_screen},
     {Room::pais, build_country_screen},
     {Room::nome_time, build_name_screen},

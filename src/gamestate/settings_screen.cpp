@@ -18,7 +18,7 @@ constexpr Tri kLanguage{"Language", "Linguagem", "idioma"};
 constexpr Tri kSpeed{"Speed of the game", "Veloc idade  do  jogo", "La velocidad del juego"};
 
 class Headings : public Instance {
-public:
+  public:
     explicit Headings(const Settings& s) : settings_(s) { depth = 100; }
     void draw(const World&, DrawList& out) const override {
         const TextStyle style = centred(Font::button, 30);
@@ -26,14 +26,15 @@ public:
         shadowed_text(out, kSpeed.in(settings_.idioma), style, {500, 300});
     }
 
-private:
+  private:
     const Settings& settings_;
 };
 
 // A speed button shows its chosen frame while its speed is the game's.
 class SpeedButton : public Button {
-public:
-    SpeedButton(const Settings& s, Tri label_, double value) : Button(s, pictures::button(), label_, {}), value_(value) {
+  public:
+    SpeedButton(const Settings& s, Tri label_, double value)
+        : Button(s, pictures::button(), label_, {}), value_(value) {
         label_style = centred(Font::panel, 30);
         label_style.fit_width = 200;
     }
@@ -51,7 +52,7 @@ public:
     }
     bool escolhido = false;
 
-private:
+  private:
     double value_;
 };
 

@@ -48,9 +48,13 @@ SlotLabel read_label(const Storage& storage, int numero) {
     SlotLabel label;
     std::string text;
     switch (storage.read(kSlotFiles[numero - 1], text)) {
-        case Storage::Read::missing: return label;
-        case Storage::Read::failed: label.exists = true, label.readable = false; return label;
-        case Storage::Read::ok: break;
+        case Storage::Read::missing:
+            return label;
+        case Storage::Read::failed:
+            label.exists = true, label.readable = false;
+            return label;
+        case Storage::Read::ok:
+            break;
     }
     label.exists = true;
     label.name = KeyValueFile::parse(text).get("Nome", "nome").value_or("");
@@ -58,7 +62,7 @@ SlotLabel read_label(const Storage& storage, int numero) {
 }
 
 class SlotButton : public Instance {
-public:
+  public:
     SlotButton(const Settings& settings, int numero, SlotLabel label)
         : settings_(settings), numero_(numero), label_(std::move(label)) {
         picture = &pictures::slot_button();
@@ -84,22 +88,25 @@ public:
         TextStyle style = centred(Font::notice, 30);
         style.fit_width = 250;
         // The club's name stands as typed, on one line.
-        out.text(text, [&] {
-            TextStyle s = style;
-            s.colour = kBlack;
-            return s;
-        }(), pos + Vec2{16, 2 + (frame == 1 ? 2.0 : 0.0)});
+        out.text(
+            text,
+            [&] {
+                TextStyle s = style;
+                s.colour = kBlack;
+                return s;
+            }(),
+            pos + Vec2{16, 2 + (frame == 1 ? 2.0 : 0.0)});
         out.text(text, style, pos + Vec2{15, (frame == 1 ? 2.0 : 0.0)});
     }
 
-private:
+  private:
     const Settings& settings_;
     int numero_;
     SlotLabel label_;
 };
 
 class ResetButton : public Instance {
-public:
+  public:
     ResetButton(const Settings& settings, int numero, bool file_existed)
         : settings_(settings), numero_(numero), existed_(file_existed) {
         picture = &pictures::reset_button();
@@ -131,7 +138,7 @@ public:
         if (restart_) go_to(world, Room::escolha_save);
     }
 
-private:
+  private:
     const Settings& settings_;
     int numero_;
     bool existed_;
