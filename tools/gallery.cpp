@@ -19,7 +19,7 @@ using hfc::test::Driver;
 
 struct Screen {
     const char* name;
-    std::function<void(Driver&)> reach;  // from the title, in the chosen language
+    std::function<void(Driver&)> reach;                           // from the title, in the chosen language
     std::vector<std::pair<std::string, std::string>> files = {};  // the folder's files before the game starts
 };
 
@@ -34,9 +34,19 @@ void open_first_slot(Driver& d) {
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> list = {
         {"room_inicial", [](Driver&) {}},
-        {"room_inicial-muted", [](Driver& d) { d.click({950, 42}); }},
-        {"room_escolha_save", [](Driver& d) { d.click({500, 320}); }},
-        {"room_escolha_save-saved", [](Driver& d) { d.click({500, 320}); }, founded()},
+        {"room_inicial-muted",
+         [](Driver& d) {
+             d.click({950, 42});
+         }},
+        {"room_escolha_save",
+         [](Driver& d) {
+             d.click({500, 320});
+         }},
+        {"room_escolha_save-saved",
+         [](Driver& d) {
+             d.click({500, 320});
+         },
+         founded()},
         {"room_escolha_save-reset",
          [](Driver& d) {
              d.click({500, 320});

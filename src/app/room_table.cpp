@@ -11,6 +11,9 @@
 #include "gamestate/settings_screen.h"
 #include "gamestate/slot_screen.h"
 #include "gamestate/title_screen.h"
+#include "gamestate/tutorial/topic_screens.h"
+#include "gamestate/tutorial/tutorial_menu.h"
+#include "gamestate/uniform/uniform_screen.h"
 #include "market/shop.h"
 #include "market/squad_screen.h"
 
@@ -37,6 +40,13 @@ constexpr std::pair<Room, Builder> kRooms[] = {
     {Room::escolha_save, build_slot_screen},
     {Room::configuracoes, build_settings_screen},
     {Room::controle_time, build_hub_screen},
+    {Room::uniforme, build_uniform_screen},
+    {Room::tutorial, build_tutorial_menu},
+    {Room::tutorial_jogadores, build_tutorial_jogadores},
+    {Room::tutorial_estadios, build_tutorial_estadios},
+    {Room::tutorial_treinadores, build_tutorial_treinadores},
+    {Room::tutorial_geral, build_tutorial_geral},
+    {Room::tutorial_jogo, build_tutorial_jogo},
 };
 // clang-format on
 

@@ -1,0 +1,22 @@
+// The uniform arrows.
+#include "gamestate/uniform/uniform_arrow.h"
+
+#include "art/sounds.h"
+#include "art/uniform_art.h"
+
+namespace hfc {
+
+UniformArrow::UniformArrow(Peca peca, int passo) : peca_(peca), passo_(passo < 0 ? -1 : 1) {
+    picture = &pictures::uniform_arrow();
+    scale = {static_cast<double>(passo_), 1};
+    clickable = true;
+}
+
+void UniformArrow::on_release(World& world, int touch, Vec2) {
+    if (touch != 0) return;
+    for (UniformPicker* picker : world.all<UniformPicker>())
+        if (picker->peca() == peca_) picker->step(passo_);
+    world.play(static_cast<int>(Som::click));
+}
+
+}  // namespace hfc
