@@ -134,6 +134,25 @@ Raster paint_text(const DrawText& text, double scale) {
     return r;
 }
 
+void unpremultiply(Raster& raster) {
+    for (int y = 0; y < raster.height; ++y) {
+        auto* row = raster.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.stride);
+        for (int x = 0; x < raster.width; ++x) {
+            std::uint32_t p;
+            std::memcpy(&p, row + 4 * x, 4);
+            const std::uint32_t a = p >> 24;
+            if (a == 255) continue;
+            if (a == 0) {
+                p = 0;
+            } else {
+                auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+                p = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
+            }
+            std::memcpy(row + 4 * x, &p, 4);
+        }
+    }
+}
+
 Vec2 measure_text(const std::string& text, const TextStyle& style) {
     constexpr double kUnitsScale = 4;  // measure finely, then return units
     cairo_t* measure = scratch_context();

@@ -24,6 +24,9 @@ struct Raster {
 // A text set at `scale` pixels per unit; the anchor is the text's position as its alignment reads it.
 [[nodiscard]] Raster paint_text(const DrawText& text, double scale);
 
+// Turns the pixels into straight alpha, the form that SDL blends and takes for a window icon.
+void unpremultiply(Raster& raster);
+
 // The size a text takes, in units, as paint_text would set it.
 [[nodiscard]] Vec2 measure_text(const std::string& text, const TextStyle& style);
 

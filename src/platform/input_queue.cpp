@@ -26,9 +26,8 @@ Input InputQueue::next() {
     std::array<bool, 2> changed{false, false};
     while (!events_.empty()) {
         const PointerEvent& e = events_.front();
+        if (changed[static_cast<std::size_t>(e.touch)]) break;
         Touch& t = state_[static_cast<std::size_t>(e.touch)];
-        const bool transition = e.kind != PointerEvent::Kind::move;
-        if (transition && changed[static_cast<std::size_t>(e.touch)]) break;
         t.pos = e.pos;
         if (e.kind == PointerEvent::Kind::press && !t.down) {
             t.down = t.pressed = true;
@@ -43,8 +42,6 @@ Input InputQueue::next() {
     in.touches = state_;
     in.typed = std::move(typed_);
     typed_.clear();
-    in.backspaces = std::exchange(backspaces_, 0);
-    in.enter = std::exchange(enter_, false);
     in.quit = std::exchange(quit_, false);
     return in;
 }

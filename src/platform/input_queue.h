@@ -20,13 +20,13 @@ class InputQueue {
   public:
     void push(const PointerEvent& e) { events_.push_back(e); }
     void type(const std::string& text) { typed_ += text; }
-    void backspace() { backspaces_ += 1; }
-    void enter() { enter_ = true; }
+    void backspace() { typed_ += '\b'; }
     void quit() { quit_ = true; }
     // Releases whatever is held, where it is: the window lost the focus.
     void release_all();
 
-    // The next frame's input: events in order until one touch would change twice.
+    // The next frame's input: events in order, until one that follows a press or release of the same touch. So a
+    // touch changes at most once a frame, and the frame sees it where it went down or up.
     Input next();
     [[nodiscard]] bool pending() const { return !events_.empty(); }
     [[nodiscard]] bool held(int touch) const { return state_[static_cast<std::size_t>(touch)].down; }
@@ -35,8 +35,6 @@ class InputQueue {
     std::deque<PointerEvent> events_;
     std::array<Touch, 2> state_{};
     std::string typed_;
-    int backspaces_ = 0;
-    bool enter_ = false;
     bool quit_ = false;
 };
 

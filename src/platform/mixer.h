@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <future>
 #include <map>
 #include <vector>
 
@@ -22,12 +23,15 @@ class Mixer {
     void apply(const SoundCommands& commands, double master_gain);
 
   private:
+    using Samples = std::map<int, std::vector<Sint16>>;  // by sound, in the device's format
+
     Mix_Chunk* chunk(int sound);
 
     bool open_ = false;
     int rate_ = 44100;
     int channels_ = 2;
-    std::map<int, std::vector<Sint16>> samples_;
+    std::future<Samples> rendering_;  // every sound, synthesised beside the game as it starts
+    Samples samples_;
     std::map<int, Mix_Chunk*> chunks_;
     double gain_ = -1;
 };

@@ -20,9 +20,11 @@ Vec2 Renderer::output_size() const {
 ViewMapping Renderer::mapping(Vec2 view_size) const { return ViewMapping::fit(view_size, output_size()); }
 
 void Renderer::render(const FrameOutput& frame) {
-    if (frame.release_textures) cache_.clear();
     const Vec2 view_size = frame.view.max - frame.view.min;
     const ViewMapping m = mapping(view_size);
+    // Everything is painted for the output's exact scale; at a new one the old textures are only memory.
+    if (frame.release_textures || m.scale != painted_scale_) cache_.clear();
+    painted_scale_ = m.scale;
     SDL_SetRenderDrawColor(sdl_, 0x05, 0x0b, 0x16, 255);
     SDL_RenderClear(sdl_);
     const Vec2 out = output_size();
@@ -44,7 +46,7 @@ void Renderer::draw(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_pos)
     const double sx = std::abs(cmd.scale.x), sy = std::abs(cmd.scale.y);
     if (sx == 0 || sy == 0) return;
     // Paint at the larger axis's scale and let SDL squeeze the other.
-    const double paint_scale = m.scale * std::max(sx, sy);
+    const double paint_scale = m.scale * scale_step(std::max(sx, sy));
     const CachedTexture& t = cache_.picture(*cmd.picture, cmd.frame, paint_scale);
     if (!t.texture) return;
     const double kx = m.scale * sx / t.painted_scale, ky = m.scale * sy / t.painted_scale;

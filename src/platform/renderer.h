@@ -26,6 +26,7 @@ class Renderer {
 
     SDL_Renderer* sdl_;
     TextureCache cache_;
+    double painted_scale_ = 0;  // output pixels per view unit of the textures in the cache
 };
 
 }  // namespace hfc

@@ -28,7 +28,7 @@ double scale_step(double scale) {
 
 TextureCache::~TextureCache() { clear(); }
 
-CachedTexture TextureCache::upload(const Raster& raster, double scale) {
+CachedTexture TextureCache::upload(Raster raster, double scale) {
     CachedTexture t;
     t.width = raster.width;
     t.height = raster.height;
@@ -39,32 +39,17 @@ CachedTexture TextureCache::upload(const Raster& raster, double scale) {
     t.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
     if (!t.texture) return t;
-    std::vector<std::uint8_t> straight(raster.pixels.size());
-    for (int y = 0; y < raster.height; ++y) {
-        const auto* src = reinterpret_cast<const std::uint32_t*>(raster.pixels.data() + y * raster.stride);
-        auto* dst = reinterpret_cast<std::uint32_t*>(straight.data() + y * raster.stride);
-        for (int x = 0; x < raster.width; ++x) {
-            const std::uint32_t p = src[x];
-            const std::uint32_t a = p >> 24;
-            if (a == 0 || a == 255) {
-                dst[x] = a == 0 ? 0 : p;
-                continue;
-            }
-            auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-            dst[x] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
-        }
-    }
-    SDL_UpdateTexture(t.texture, nullptr, straight.data(), raster.stride);
+    unpremultiply(raster);
+    SDL_UpdateTexture(t.texture, nullptr, raster.pixels.data(), raster.stride);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     return t;
 }
 
 const CachedTexture& TextureCache::picture(const Picture& picture, int frame, double scale) {
-    const double step = scale_step(scale);
-    std::string key = std::string(picture.name) + "#" + std::to_string(frame) + "@" + number_key(step);
+    std::string key = std::string(picture.name) + "#" + std::to_string(frame) + "@" + number_key(scale);
     auto it = pictures_.find(key);
     if (it == pictures_.end())
-        it = pictures_.emplace(std::move(key), upload(paint_picture(picture, frame, step), step)).first;
+        it = pictures_.emplace(std::move(key), upload(paint_picture(picture, frame, scale), scale)).first;
     it->second.last_used = frame_;
     return it->second;
 }

@@ -28,7 +28,7 @@ class TextureCache {
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // `scale` is output pixels per unit; the texture is painted at a nearby step so that small changes reuse it.
+    // `scale` is output pixels per unit, at which the texture is painted.
     const CachedTexture& picture(const Picture& picture, int frame, double scale);
     const CachedTexture& text(const DrawText& text, double scale);
 
@@ -38,7 +38,7 @@ class TextureCache {
     [[nodiscard]] std::size_t size() const { return pictures_.size() + texts_.size(); }
 
   private:
-    CachedTexture upload(const struct Raster& raster, double scale);
+    CachedTexture upload(struct Raster raster, double scale);
 
     SDL_Renderer* renderer_;
     std::uint64_t frame_ = 0;
@@ -46,7 +46,8 @@ class TextureCache {
     std::unordered_map<std::string, CachedTexture> texts_;
 };
 
-// Scales are painted in steps of an eighth of an octave.
+// An instance's own scale is painted in steps of an eighth of an octave, so that a growing or shrinking picture reuses
+// its textures; scale 1 is a step, so a picture at its own size is painted exactly for the window.
 [[nodiscard]] double scale_step(double scale);
 
 }  // namespace hfc

@@ -1,14 +1,12 @@
 // The window, its events and the frame clock.
 #include "platform/window.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 #include "art/raster.h"
 #include "art/title_art.h"
+#include "platform/quiet.h"
 
 namespace hfc {
 
@@ -19,9 +17,10 @@ constexpr int kHeight = 720;
 constexpr int kMaxCatchUp = 4;  // frames run back to back after a short stall; a longer one is skipped
 
 void set_icon(SDL_Window* window) {
-    const Raster r = paint_picture(pictures::app_icon(), 0, 1);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(r.pixels.data()), r.width, r.height,
-                                                        32, r.stride, SDL_PIXELFORMAT_ARGB8888);
+    Raster r = paint_picture(pictures::app_icon(), 0, 1);
+    unpremultiply(r);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(r.pixels.data(), r.width, r.height, 32, r.stride, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
     SDL_SetWindowIcon(window, s);
     SDL_FreeSurface(s);
@@ -29,17 +28,7 @@ void set_icon(SDL_Window* window) {
 
 // Display libraries print their own complaints while SDL probes them; the game says what matters in one line.
 bool init_video() {
-    std::fflush(stderr);
-    const int saved = ::dup(STDERR_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
-    const bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    if (saved >= 0) {
-        ::dup2(saved, STDERR_FILENO);
-        ::close(saved);
-    }
-    if (null >= 0) ::close(null);
-    return ok;
+    return quietly([] { return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; });
 }
 
 }  // namespace
@@ -86,9 +75,12 @@ std::unique_ptr<Window> Window::open(std::string& error) {
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), sdl_renderer_(renderer), renderer_(renderer) {}
+    : window_(window), sdl_renderer_(renderer), renderer_(renderer) {
+    mixer_.emplace();
+}
 
 Window::~Window() {
+    mixer_.reset();  // before SDL_Quit, which would close the sound device under it
     renderer_.cache().clear();
     SDL_DestroyRenderer(sdl_renderer_);
     SDL_DestroyWindow(window_);
@@ -121,7 +113,11 @@ void Window::handle(const SDL_Event& e) {
             queue_.quit();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue_.release_all();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                queue_.release_all();
+                fingers_[0].reset();  // a finger lifted while away would hold its touch for ever
+                fingers_[1].reset();
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
                 needs_redraw_ = true;
@@ -166,7 +162,6 @@ void Window::handle(const SDL_Event& e) {
                 queue_.push({e.type == SDL_KEYDOWN ? Kind::press : Kind::release, 1, to_view(mx, my)});
             }
             if (e.type == SDL_KEYDOWN && key == SDLK_BACKSPACE) queue_.backspace();
-            if (e.type == SDL_KEYDOWN && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) queue_.enter();
             break;
         }
         case SDL_TEXTINPUT:
@@ -183,21 +178,22 @@ int Window::run(const Step& step) {
     DrawList last;
     Box last_view{};
     for (;;) {
-        const double now = static_cast<double>(SDL_GetPerformanceCounter());
-        const double wait_ms = (next - now) / ticks_per_frame * (1000.0 / kFrameRate);
+        // Sleep until the frame is due or an event comes, waking at the millisecond after it rather than spinning
+        // before it; frames are counted from `next`, so a late wake-up does not slow the game.
         SDL_Event e;
-        if (wait_ms > 0.5 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait_ms)) : SDL_PollEvent(&e)) {
-            handle(e);
-            while (SDL_PollEvent(&e)) handle(e);
-            continue;
+        const double early = next - static_cast<double>(SDL_GetPerformanceCounter());
+        if (early > 0) {
+            const int ms = std::max(1, static_cast<int>(std::ceil(early / ticks_per_frame * (1000.0 / kFrameRate))));
+            if (SDL_WaitEventTimeout(&e, ms)) handle(e);
         }
+        while (SDL_PollEvent(&e)) handle(e);
         if (static_cast<double>(SDL_GetPerformanceCounter()) < next) continue;
         int due = 0;
         bool release = false;
         std::optional<FrameOutput> shown;
         while (static_cast<double>(SDL_GetPerformanceCounter()) >= next && due < kMaxCatchUp) {
             FrameOutput frame = step(queue_.next());
-            mixer_.apply(frame.sounds, frame.master_gain);
+            mixer_->apply(frame.sounds, frame.master_gain);
             if (frame.quit) return 0;
             release |= frame.release_textures;
             view_size_ = frame.view.max - frame.view.min;

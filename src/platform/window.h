@@ -35,7 +35,7 @@ class Window {
     SDL_Window* window_;
     SDL_Renderer* sdl_renderer_;
     Renderer renderer_;
-    Mixer mixer_;
+    std::optional<Mixer> mixer_;
     InputQueue queue_;
     Vec2 view_size_{1000, 562};
     bool needs_redraw_ = true;

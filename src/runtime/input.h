@@ -18,9 +18,7 @@ struct Touch {
 
 struct Input {
     std::array<Touch, 2> touches;
-    std::string typed;  // UTF-8 text typed during the frame
-    int backspaces = 0;
-    bool enter = false;
+    std::string typed;  // UTF-8 text typed during the frame, in order; a '\b' takes back the character before it
     bool quit = false;  // the window was closed or the program was told to end
 };
 

@@ -68,7 +68,6 @@ class Instance {
 
     bool persistent = false;  // survives a change of room
     bool clickable = false;   // takes pointer presses and releases
-    int group = 0;
 
     std::array<int, kTimerCount> timers{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
@@ -85,6 +84,7 @@ class Instance {
   private:
     friend class World;
     Handle handle_;
+    std::uint64_t serial_ = 0;  // order of creation: of equal depths the later is drawn on top and takes the press
     bool active_ = true;
     bool alive_ = true;
     bool inside_room_ = true;

@@ -25,8 +25,6 @@ class Random {
         return *(values.begin() + i);
     }
 
-    std::uint64_t bits() { return engine_(); }
-
   private:
     std::mt19937_64 engine_;
 };

@@ -6,7 +6,7 @@
 namespace hfc {
 
 struct SoundCommand {
-    enum class Op { play, loop, stop, pause, resume };
+    enum class Op { play, loop, stop, pause };
     Op op = Op::play;
     int sound = 0;
 

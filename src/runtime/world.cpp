@@ -46,6 +46,7 @@ void World::adopt(std::unique_ptr<Instance> inst, Vec2 at) {
     Slot& slot = slots_[index];
     slot.generation += 1;
     inst->handle_ = Handle{index, slot.generation};
+    inst->serial_ = ++created_;
     inst->pos = at;
     Instance& ref = *inst;
     slot.inst = std::move(inst);
@@ -92,9 +93,9 @@ Instance* World::topmost_at(Vec2 point) const {
     for (const Slot& slot : slots_) {
         Instance* inst = slot.inst.get();
         if (!inst || !takes_pointer(*inst)) continue;
-        if (best && inst->depth > best->depth) continue;
-        if (!contains(inst->shape(), point)) continue;
-        if (!best || inst->depth <= best->depth) best = inst;  // the later of equals is drawn on top
+        if (best && (inst->depth > best->depth || (inst->depth == best->depth && inst->serial_ < best->serial_)))
+            continue;
+        if (contains(inst->shape(), point)) best = inst;
     }
     return best;
 }
@@ -102,11 +103,6 @@ Instance* World::topmost_at(Vec2 point) const {
 void World::deactivate_region(const Box& box) {
     for (Slot& slot : slots_)
         if (slot.inst && slot.inst->alive_ && boxes_touch(instance_bounds(*slot.inst), box)) slot.inst->active_ = false;
-}
-
-void World::deactivate_group(int group) {
-    for (Slot& slot : slots_)
-        if (slot.inst && slot.inst->group == group) slot.inst->active_ = false;
 }
 
 void World::go_to(int room) { next_room_ = room; }
@@ -140,7 +136,7 @@ void World::pointer_phase() {
         hover_[static_cast<std::size_t>(t)] = over_handle;
         if (touch.pressed) {
             press_visit_[static_cast<std::size_t>(t)] = room_visits_;
-            if (over) over->on_press(*this, t, at);
+            if (over && live(*over)) over->on_press(*this, t, at);  // a leave handler may have ended it
             if (!modal_open) each_live([&](Instance& i) { i.on_press_anywhere(*this, t, at); });
         }
         if (touch.down && !touch.pressed && !modal_open)
@@ -223,14 +219,18 @@ void World::room_phase() {
     modal_ = {};
     hover_ = {};
     builder_(*this, room);
+    // What survived the change stands in a new room: only moving out of this one counts as leaving it.
+    for (Slot& slot : slots_)
+        if (slot.inst) slot.inst->inside_room_ = in_room(*slot.inst);
 }
 
 void World::draw_phase() {
     std::vector<const Instance*> shown;
     for (const Slot& slot : slots_)
         if (slot.inst && live(*slot.inst) && slot.inst->visible) shown.push_back(slot.inst.get());
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    std::sort(shown.begin(), shown.end(), [](const Instance* a, const Instance* b) {
+        return a->depth != b->depth ? a->depth > b->depth : a->serial_ < b->serial_;
+    });
     for (const Instance* i : shown) i->draw(*this, frame_.draw);
 }
 
@@ -239,19 +239,28 @@ FrameOutput World::step(const Input& input) {
     if (room_ < 0 && !next_room_) next_room_ = 0;
     if (room_ < 0) room_phase();
     touches_ = input.touches;
-    typed_ += input.typed;
-    for (int i = 0; i < input.backspaces; ++i) erase_last_character(typed_);
+    for (const char c : input.typed) {
+        if (c == '\b')
+            erase_last_character(typed_);
+        else
+            typed_ += c;
+    }
 
     each_live([&](Instance& i) { i.on_begin_frame(*this); });
     reap();
     each_live([&](Instance& i) {
-        for (int t = 0; t < kTimerCount && live(i); ++t) {
-            int& left = i.timers[static_cast<std::size_t>(t)];
+        // Count every running timer down first, then fire those that ran out: a timer set by another timer's handler
+        // starts counting next frame, so a timer set to n always fires n frames later.
+        std::array<bool, kTimerCount> due{};
+        for (std::size_t t = 0; t < kTimerCount; ++t) {
+            int& left = i.timers[t];
             if (left > 0 && --left == 0) {
                 left = -1;
-                i.on_timer(*this, t);
+                due[t] = true;
             }
         }
+        for (int t = 0; t < kTimerCount && live(i); ++t)
+            if (due[static_cast<std::size_t>(t)]) i.on_timer(*this, t);
     });
     reap();
     pointer_phase();
@@ -269,7 +278,6 @@ FrameOutput World::step(const Input& input) {
     room_phase();
     draw_phase();
 
-    frames_ += 1;
     frame_.view = Box{geometry_.view_pos, geometry_.view_pos + geometry_.view_size};
     frame_.master_gain = master_gain_;
     return std::move(frame_);

@@ -95,7 +95,6 @@ class World {
 
     // Takes out of play every instance that lies in or overlaps the box: no updates, drawing or pointer events.
     void deactivate_region(const Box& box);
-    void deactivate_group(int group);
 
     // Rooms.
     void go_to(int room);  // takes effect at the end of the frame's room phase
@@ -106,8 +105,6 @@ class World {
     void follow(Handle target, Vec2 border);
     void set_view_pos(Vec2 p);
     [[nodiscard]] Vec2 view_pos() const { return geometry_.view_pos; }
-    // Changes of room so far; a release whose press began in an earlier room reaches nothing.
-    [[nodiscard]] int room_visits() const { return room_visits_; }
 
     // Pointer state of this frame in room units.
     [[nodiscard]] const Touch& touch(int i) const { return touches_.at(static_cast<std::size_t>(i)); }
@@ -129,7 +126,6 @@ class World {
     void loop(int sound) { frame_.sounds.push_back({SoundCommand::Op::loop, sound}); }
     void stop(int sound) { frame_.sounds.push_back({SoundCommand::Op::stop, sound}); }
     void pause(int sound) { frame_.sounds.push_back({SoundCommand::Op::pause, sound}); }
-    void resume(int sound) { frame_.sounds.push_back({SoundCommand::Op::resume, sound}); }
     void set_master_gain(double g) { master_gain_ = g; }
 
     void release_textures() { frame_.release_textures = true; }
@@ -139,7 +135,6 @@ class World {
     void end_program();
 
     [[nodiscard]] Random& random() const { return random_; }
-    [[nodiscard]] std::uint64_t frame_count() const { return frames_; }
     template <typename T>
     [[nodiscard]] T& context() const {
         return *static_cast<T*>(context_);
@@ -175,9 +170,10 @@ class World {
     void* context_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
+    std::uint64_t created_ = 0;
     int room_ = -1;
     std::optional<int> next_room_;
-    int room_visits_ = 0;
+    int room_visits_ = 0;  // changes of room so far: a release whose press began in an earlier room reaches nothing
     RoomGeometry geometry_;
     Handle follow_;
     Vec2 follow_border_;
@@ -191,7 +187,6 @@ class World {
     std::vector<Answer> answers_;
     double master_gain_ = 1;
     bool restart_ = false;
-    std::uint64_t frames_ = 0;
     FrameOutput frame_;
 };
 

@@ -5,8 +5,6 @@
 
 namespace hfc {
 
-enum class Idioma { en = 0, pt = 1, es = 2 };
-
 struct Tri {
     std::string_view en;
     std::string_view pt;

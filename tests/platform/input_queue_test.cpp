@@ -25,6 +25,18 @@ TEST(InputQueue, PressAndReleaseInOneFrameReachConsecutiveFrames) {
     EXPECT_TRUE(d.touches[0].down && !d.touches[0].pressed && !d.touches[0].released);
 }
 
+TEST(InputQueue, APressIsSeenWhereItWentDownThoughThePointerMovedOn) {
+    InputQueue q;
+    q.push({Kind::press, 0, {10, 20}});
+    q.push({Kind::move, 0, {15, 25}});
+    q.push({Kind::release, 0, {30, 40}});
+    const Input a = q.next(), b = q.next();
+    EXPECT_TRUE(a.touches[0].pressed);
+    EXPECT_EQ(a.touches[0].pos, (Vec2{10, 20}));
+    EXPECT_TRUE(b.touches[0].released);
+    EXPECT_EQ(b.touches[0].pos, (Vec2{30, 40}));
+}
+
 TEST(InputQueue, TwoTouchesChangeInTheSameFrame) {
     InputQueue q;
     q.push({Kind::press, 0, {1, 1}});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,33 @@ class Probe : public Instance {
     void on_release(World&, int, Vec2) override { say("release"); }
     void on_update(World&) override { say("update"); }
     void on_animation_end(World&) override { say("animation_end"); }
+    void on_left_room(World&) override { say("left_room"); }
+    void on_program_end(World&) override { say("program_end"); }
     void draw(const World&, DrawList&) const override { log_.lines.push_back(name_ + ":draw"); }
 
     static inline const Picture kPicture{"probe", {20, 20}, {10, 10}, 2, nullptr, box_shape({20, 20}, {10, 10}), {}};
 
-  private:
+  protected:
     void say(const std::string& what) { log_.lines.push_back(name_ + ":" + what); }
+
+  private:
     Log& log_;
     std::string name_;
 };
+
+// Ends another instance when the pointer leaves it.
+class Ender : public Probe {
+  public:
+    Ender(Log& log, std::string name) : Probe(log, std::move(name)) {}
+    void on_leave(World& w) override {
+        if (Instance* t = w.get(target)) w.destroy(*t);
+    }
+    Handle target;
+};
+
+int count(const Log& log, const std::string& line) {
+    return static_cast<int>(std::count(log.lines.begin(), log.lines.end(), line));
+}
 
 struct Fixture {
     Log log;
@@ -77,6 +96,18 @@ TEST(World, AReleaseWhosePressBeganInAnotherRoomReachesNothing) {
     for (const auto& l : f.log.lines) EXPECT_NE(l, "a:release");
 }
 
+TEST(World, AnInstanceEndedByALeaveHandlerTakesNoPressInThatFrame) {
+    Fixture f;
+    f.world.step({});
+    auto& ender = f.world.create<Ender>({300, 300}, f.log, "ender");
+    ender.target = f.world.first<Probe>()->handle();  // "a", at (100, 100)
+    f.world.step(tap({300, 300}, false, false, false));
+    f.log.lines.clear();
+    f.world.step(tap({100, 100}, true, true, false));  // leaves the ender and presses on "a" in one frame
+    EXPECT_EQ(count(f.log, "a:press"), 0);
+    EXPECT_EQ(f.world.get(ender.target), nullptr);
+}
+
 TEST(World, DestroyedInstancesGetNoMoreHandlersAndHandlesDie) {
     Fixture f;
     f.world.step({});
@@ -115,6 +146,66 @@ TEST(World, DeactivatedInstancesAreOutOfPlay) {
     EXPECT_EQ(f.world.first<Probe>(), nullptr);
 }
 
+TEST(World, OfEqualDepthsTheLaterCreatedIsOnTopInEveryRoom) {
+    Log log;
+    Random random{1};
+    World world{[&](World& w, int) {
+                    w.create<Probe>({100, 100}, log, "first");
+                    w.create<Probe>({100, 100}, log, "second");
+                },
+                random, nullptr};
+    world.step({});
+    world.go_to(0);  // built anew, in slots freed in another order
+    world.step({});
+    for (int visit = 0; visit < 2; ++visit) {
+        log.lines.clear();
+        world.step(tap({100, 100}, true, true, false));
+        world.step(tap({100, 100}, false, false, true));
+        EXPECT_EQ(count(log, "first:press"), 0);
+        EXPECT_EQ(count(log, "second:press"), 1);
+        const auto first = std::find(log.lines.begin(), log.lines.end(), "first:draw");
+        const auto second = std::find(log.lines.begin(), log.lines.end(), "second:draw");
+        EXPECT_LT(first, second);
+        world.go_to(0);
+        world.step({});
+    }
+}
+
+TEST(World, LongLivedInstancesCrossRoomsAndHearTheProgramEnd) {
+    Log log;
+    Random random{1};
+    World world{[&](World& w, int room) {
+                    RoomGeometry g;
+                    g.size = room == 0 ? Vec2{2000, 562} : Vec2{1000, 562};
+                    w.set_geometry(g);
+                    if (room == 0) w.create<Probe>({1500, 100}, log, "long").persistent = true;
+                    w.create<Probe>({100, 100}, log, "room" + std::to_string(room));
+                },
+                random, nullptr};
+    world.step({});
+    world.go_to(1);
+    world.step({});
+    log.lines.clear();
+    world.step({});  // standing outside the smaller room is not leaving it
+    EXPECT_EQ(count(log, "long:update"), 1);
+    EXPECT_EQ(count(log, "room0:update"), 0);
+    EXPECT_EQ(count(log, "long:left_room"), 0);
+    Input quit;
+    quit.quit = true;
+    const FrameOutput last = world.step(quit);
+    EXPECT_TRUE(last.quit);
+    EXPECT_EQ(count(log, "long:program_end"), 1);
+    EXPECT_EQ(count(log, "room1:program_end"), 1);
+}
+
+TEST(World, TypedTextTakesBackspacesInOrderAndWholeCharacters) {
+    Fixture f;
+    Input in;
+    in.typed = "ab\bc\xc3\xa9\b\bd";
+    f.world.step(in);
+    EXPECT_EQ(f.world.typed_text(), "ad");
+}
+
 TEST(World, TheTopmostInstanceTakesThePress) {
     Fixture f;
     f.world.step({});
@@ -127,6 +218,36 @@ TEST(World, TheTopmostInstanceTakesThePress) {
     EXPECT_EQ(presses, 1);
     EXPECT_NE(std::find(f.log.lines.begin(), f.log.lines.end(), "top:press"), f.log.lines.end());
     EXPECT_EQ(f.world.under_pointer(), top.handle());
+}
+
+}  // namespace
+}  // namespace hfc
+
+namespace hfc {
+namespace {
+
+// A timer set by another timer's handler fires as many frames later as it was set to.
+class Chain : public Instance {
+  public:
+    std::vector<std::uint64_t> fired;
+    std::uint64_t frame = 0;
+    void on_begin_frame(World&) override { ++frame; }
+    void on_timer(World&, int t) override {
+        fired.push_back(frame);
+        if (t == 0) set_timer(5, 3);
+    }
+};
+
+TEST(World, ATimerSetByAnotherFiresAfterItsFullCount) {
+    Random random{1};
+    World world([](World&, int) {}, random, nullptr);
+    world.step({});
+    auto& chain = world.create<Chain>({0, 0});
+    chain.set_timer(0, 2);
+    for (int i = 0; i < 8; ++i) world.step({});
+    ASSERT_EQ(chain.fired.size(), 2u);
+    EXPECT_EQ(chain.fired[0], 2u);
+    EXPECT_EQ(chain.fired[1], 5u);
 }
 
 }  // namespace

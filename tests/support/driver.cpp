@@ -86,7 +86,7 @@ void Driver::type(std::string_view text) {
 void Driver::backspace() {
     Input in = held_;
     for (Touch& t : in.touches) t.pressed = t.released = false;
-    in.backspaces = 1;
+    in.typed.push_back('\b');  // takes back the last character
     step(in);
 }
 
