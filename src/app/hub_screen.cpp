@@ -2,6 +2,8 @@
 #include "app/hub_screen.h"
 
 #include "art/front_art.h"
+#include "art/season_art.h"
+#include "art/sounds.h"
 #include "art/ui_pictures.h"
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
@@ -75,6 +77,45 @@ class BackToTitle : public BackButton {
     }
 };
 
+// The division badge shows the division; a release opens the league table.
+class DivisionBadge : public Instance {
+  public:
+    DivisionBadge() {
+        picture = &pictures::division_badge();
+        clickable = true;
+    }
+    void on_update(World& world) override { frame = career(world).valores.divisao - 1; }
+    void on_press(World& world, int touch, Vec2) override {
+        if (touch == 0) world.play(static_cast<int>(Som::click));
+    }
+    void on_release(World& world, int touch, Vec2) override {
+        if (touch == 0) go_to(world, Room::classificacao);
+    }
+};
+
+// The cup badge shows the cup level; grey and inert once the club is out, inert once the cup is won.
+class CupBadge : public Instance {
+  public:
+    CupBadge() {
+        picture = &pictures::cup_badge();
+        clickable = true;
+    }
+    void on_update(World& world) override {
+        const Valores& v = career(world).valores;
+        frame = v.copa - 1;
+        tint = v.caiu ? 0x808080 : kWhite;
+        alpha = v.caiu ? 0.8 : 1;
+    }
+    void on_press(World& world, int touch, Vec2) override {
+        if (touch == 0) world.play(static_cast<int>(Som::click));
+    }
+    void on_release(World& world, int touch, Vec2) override {
+        const Valores& v = career(world).valores;
+        if (touch != 0 || v.caiu || v.ganhou) return;
+        go_to(world, static_cast<Room>(static_cast<int>(Room::copa1_class) + v.copa - 1));
+    }
+};
+
 }  // namespace
 
 void build_hub_screen(World& world) {
@@ -94,6 +135,8 @@ void build_hub_screen(World& world) {
     play.scale = {1.1, 1.25};
     play.label_style.size = 32;
     world.create<ClubName>({500, 48});
+    world.create<DivisionBadge>({342, 48});
+    world.create<CupBadge>({658, 46});
     world.create<Button>(
         {50, 42}, ctx.settings, pictures::settings_button(), Tri{}, [](World& w) { go_to(w, Room::configuracoes); },
         Button::Feel::quiet);

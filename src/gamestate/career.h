@@ -26,7 +26,7 @@ struct Valores {
     int pais = 3;                    // 0 Brazil, 1 England, 2 Spain, 3 none chosen
     int dificuldade = 0;             // 0 easy, 1 medium
     double capacidade = 0;           // capacity of the owned stadium; 0 none
-    int calendario = 1;              // date of the season, 1 to 26
+    int calendario = 1;              // date of the season, 1 to 26; 27 once the last match is played
     bool ganhou = false;             // this season's cup is won
     bool caiu = false;               // out of this season's cup
 
@@ -114,6 +114,7 @@ struct Cartas {
     std::array<bool, 8> carta_existe{true, false, false, false, false, false, false, false};  // letter n unlocked
     std::array<bool, 8> check_box{};  // letter n opened at least once
     std::array<int, 4> pos_liga{};    // pos_1liga .. pos_4liga: final place (0-based) of the first season in div 4 .. 1
+    std::array<bool, 8> aberta{};     // carta1 .. carta8: letter n is open on the letters screen; not saved
 };
 
 struct Career {

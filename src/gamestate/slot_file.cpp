@@ -129,7 +129,7 @@ std::vector<SlotKey> build() {
     b.flag(
         "Copas", "Parar", [](C& c, const S&) { return Field{&c.eliminatoria.parar}; }, true);
     b.number(
-        "Config", "Calendario", [](C& c, const S&) { return Field{&c.valores.calendario}; }, 1, 1, 26);
+        "Config", "Calendario", [](C& c, const S&) { return Field{&c.valores.calendario}; }, 1, 1, 27);
     b.flag(
         "Config", "CopaContinua", [](C& c, const S&) { return Field{&c.valores.caiu}; }, false);
     b.flag(

@@ -1,0 +1,287 @@
+// The shot scene's figures: own outfielders, opponents and the two keepers.
+#include <algorithm>
+#include <cmath>
+
+#include "art/scene_art.h"
+#include "match/banner.h"
+#include "match/shot/shot_scene.h"
+
+namespace hfc {
+
+namespace {
+
+constexpr int kTimerSoltar = 0;
+constexpr int kSoltarJogador = kFrameRate / 2;  // he lets the ball go half a second after his kick
+constexpr int kSoltarOponente = kFrameRate / 10;
+constexpr double kPerto = 3;  // px: arrived
+constexpr double kAnimCorrida = 0.5;
+constexpr double kSombraAngulo = 315;
+constexpr double kSombraAlpha = 0.2;
+constexpr double kYMinimo = 137, kYMaximo = 635;
+
+double escala_do_y(double y) { return 0.65 + std::min(y / 650, 0.35); }
+
+bool banner_de_fim(const World& world) {
+    for (const Banner* b : world.all<Banner>())
+        if (b->desfecho != DesfechoCena::goal_contra) return true;
+    return false;
+}
+
+void virar_para(Instance& i, Vec2 alvo) {
+    if (distance(i.pos, alvo) > 0) i.direction = direction_to(i.pos, alvo);
+}
+
+}  // namespace
+
+// ---- own outfielder ----
+
+JogadorPartida::JogadorPartida(int slot_, int homem_) : JogadorMovel(Shirt::own, homem_), slot(slot_) {}
+
+Shape JogadorPartida::shape() const {
+    if (area_de_escolha) return placed(picking_shape(), Placement{pos});
+    return placed(pictures::forma_figura(Anim::standing, 0, 6), Placement{pos, {escala_figura, escala_figura}, 0});
+}
+
+void JogadorPartida::on_update(World& world) {
+    BolaPartida* bola = world.first<BolaPartida>();
+    if (!bola) return;
+    area_de_escolha = bola->chutar3;
+    regras(world, *bola);
+    figura();
+    escala_figura = escala_do_y(pos.y);
+    profundidade_por_y();
+}
+
+void JogadorPartida::regras(World& world, BolaPartida& bola) {
+    const Vec2 b = bola.pos;
+    virar_para(*this, b);
+    pos.y = std::clamp(pos.y, kYMinimo, kYMaximo);
+    if (bola.primeiro_chute) movimentar = bola.proximo_j == handle() && !banner_de_fim(world);
+
+    if (!movimentar) {
+        if (distance(pos, casa) > kPerto) {
+            correr_para(*this, casa, velocidade);
+            correr = true;
+        } else {
+            ficar_virado(*this, b);
+            correr = false;
+        }
+    }
+    if (swipe && bola.swipecorrer) {
+        correr_para(*this, swipe_alvo, velocidade);
+        correr = true;
+    }
+    if (swipe && distance(pos, swipe_alvo) <= kPerto) {
+        ficar_virado(*this, b);
+        correr = false;
+        swipe = false;
+        chegou_swipe = true;
+        casa = swipe_alvo;
+    }
+    if (comecar && movimentar) {
+        if (dominado) {
+            ficar_virado(*this, b);
+            correr = false;
+            casa = pos;
+        }
+        if (dominado && distance(b, casa) > range) {
+            dominado = false;
+            voltarInicio = true;
+            correr = true;
+        }
+        if (voltarInicio && distance(pos, casa) <= kPerto) {
+            ficar_virado(*this, b);
+            correr = false;
+            casa = pos;
+            voltarInicio = false;
+            movimentar = false;
+        }
+        if (distance(pos, casa) >= range) voltarInicio = true;
+        if (voltarInicio) {
+            correr_para(*this, casa, velocidade);
+            correr = true;
+        }
+        if (!dominado && !voltarInicio && distance(b, casa) < range) {
+            correr_para(*this, bola.voo.pouso(), velocidade);
+            correr = true;
+        }
+        if (bola.primeiro_chute && distance(pos, bola.voo.pouso()) <= 2) {
+            ficar_virado(*this, b);
+            correr = false;
+        }
+    }
+    if (chutou) {
+        set_timer(kTimerSoltar, kSoltarJogador);
+        chutou = false;
+    }
+    // Selection for the repositioning, before play.
+    if (world.touch(0).pressed && bola.chutar3 && world.exists<BotaoPlayPartida>() &&
+        contains(shape(), world.touch_pos(0))) {
+        desenhar = true;
+        bola.idd = handle();
+    }
+}
+
+void JogadorPartida::figura() {
+    if (correr) {
+        if (!tocando(Anim::running)) tocar(Anim::running, kAnimCorrida);
+    } else if (anim_dominada) {
+        if (anim != Anim::receiving) tocar(Anim::receiving, kAnimCorrida, 0, false);
+        if (animar()) anim_dominada = false;
+        return;
+    } else if (chutando) {
+        if (anim != Anim::kicking) tocar(Anim::kicking, kAnimCorrida, 0, false);
+        if (animar()) chutando = false;
+        return;
+    } else if (anim != Anim::standing) {
+        parado();
+    }
+    animar();
+}
+
+void JogadorPartida::on_timer(World&, int timer) {
+    if (timer == kTimerSoltar) dominado = false;
+}
+
+void JogadorPartida::draw(const World& world, DrawList& out) const {
+    if (desenhar) {
+        desenhar_alcance(out, casa, range);
+        if (!dominado)
+            desenhar_nome(out, pos, nome);
+        else
+            desenhar_painel(world, out, nome, chute, habilidade);
+    } else if (comecar && movimentar) {
+        desenhar_alcance(out, casa, range);
+    }
+    if (dominado) out.picture(pictures::anel_posse(), 0, pos, {escala_figura, escala_figura});
+    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
+    desenhar_figura(out);
+}
+
+// ---- opponent ----
+
+AdversarioPartida::AdversarioPartida(int homem_, double velocidade_)
+    : Figurante(Shirt::opponent, homem_), velocidade(velocidade_) {}
+
+void AdversarioPartida::on_update(World& world) {
+    BolaPartida* bola = world.first<BolaPartida>();
+    if (!bola) return;
+    const Vec2 b = bola->pos;
+    if (banner_de_fim(world)) {
+        ficar_virado(*this, b);
+        correr = false;
+    } else if (!world.exists<Seletor>()) {
+        if (dominado) {
+            ficar_virado(*this, b);
+            correr = false;
+        }
+        if (voltarInicio && distance(pos, casa) <= kPerto) {
+            ficar_virado(*this, b);
+            voltarInicio = false;
+            correr = false;
+        }
+        if (!(bola->proximo_a == handle()) && correr) {
+            voltarInicio = true;
+            bote = false;
+        }
+        if (voltarInicio) {
+            correr_para(*this, casa, velocidade);
+            correr = true;
+        }
+        if (bote && !iniciar) {
+            correr_para(*this, b, velocidade);
+            correr = true;
+        }
+        if (chutou) {
+            set_timer(kTimerSoltar, kSoltarOponente);
+            chutou = false;
+        }
+    } else {
+        ficar_virado(*this, b);
+        correr = false;
+    }
+
+    if (chutando) {
+        if (anim != Anim::kicking) tocar(Anim::kicking, 0.5, 3, false, frame_count(Anim::kicking) - 6);
+        if (animar()) {
+            chutando = false;
+            parado();
+        }
+    } else if (cabeceando) {
+        if (anim != Anim::heading) tocar(Anim::heading, 0.5, 3, false);
+        if (animar()) {
+            cabeceando = false;
+            parado();
+        }
+    } else if (correr && !iniciar) {
+        if (anim != Anim::running) tocar(Anim::running, velocidadeAnimacaoCorrer(speed));
+        vel_anim = velocidadeAnimacaoCorrer(speed);
+        animar();
+    } else if (anim != Anim::standing) {
+        parado();
+    }
+    escala_figura = escala_do_y(pos.y);
+    profundidade_por_y();
+}
+
+void AdversarioPartida::on_timer(World&, int timer) {
+    if (timer == kTimerSoltar) dominado = false;
+}
+
+void AdversarioPartida::draw(const World&, DrawList& out) const {
+    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
+    desenhar_figura(out);
+}
+
+// ---- keepers ----
+
+GoleiroPartida::GoleiroPartida(bool adversario_, double velocidade_)
+    : Figurante(adversario_ ? Shirt::opponent_keeper : Shirt::own_keeper, 0),
+      adversario(adversario_),
+      velocidade(velocidade_) {
+    direction = adversario ? 180 : 0;
+    parado(Anim::keeper_guard, 0);
+}
+
+void GoleiroPartida::on_update(World& world) {
+    BolaPartida* bola = world.first<BolaPartida>();
+    if (!bola) return;
+    const Vec2 b = bola->pos;
+    const bool fim = banner_de_fim(world);
+    if (!fim && adversario && !pularCima) {
+        if (gap(shape(), bola->shape()) <= 170) {
+            passo_para(*this, b, 1);
+        } else {
+            const Vec2 guarda = b.y > 412 ? Vec2{1585, 359} : b.y < 267 ? Vec2{1566, 319} : Vec2{1575, 345};
+            passo_para(*this, guarda, 0.5);
+        }
+    } else if (!fim && !adversario) {
+        if (gap(shape(), bola->shape()) <= 80) {
+            passo_para(*this, b, velocidade);
+        } else if (gap(shape(), Shape{{Circle{b, 0}}}) > 100) {
+            const Vec2 guarda = b.y > 410 ? Vec2{251, 355} : b.y < 268 ? Vec2{274, 314} : casa;
+            passo_para(*this, guarda, 0.5);
+        }
+    }
+    if (fim) passo_para(*this, casa, 0.5);
+
+    if (!pularCima) {
+        anim = Anim::keeper_guard;
+        vel_anim = 0;
+        quadro += 0.1;
+        if (quadro >= 7) quadro -= 7;
+    } else if (animar_proximo) {
+        tocar(Anim::keeper_guard, 0.6, 8, false);
+        animar_proximo = false;
+    } else {
+        animar();
+    }
+    profundidade_por_y();
+}
+
+void GoleiroPartida::draw(const World&, DrawList& out) const {
+    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
+    desenhar_figura(out);
+}
+
+}  // namespace hfc

@@ -1,0 +1,298 @@
+// The shot scene's set-up, its camera and arrows, the pre-play phase and the automatic-play switch.
+#include "match/shot/shot_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/fonts.h"
+#include "art/pitch_art.h"
+#include "art/scene_art.h"
+#include "art/sounds.h"
+#include "gamestate/context.h"
+#include "match/banner.h"
+#include "match/clock.h"
+#include "ui/decor.h"
+#include "ui/label.h"
+#include "ui/tri.h"
+
+namespace hfc {
+
+namespace {
+
+constexpr Vec2 kVista{kVistaLargura, kVistaAltura};
+constexpr Vec2 kBordaVista{500, 280};  // the camera keeps its target this far inside the view
+constexpr double kAlvoXMin = 500, kAlvoXMax = 1316, kAlvoYMin = 280, kAlvoYMax = 484;
+constexpr Vec2 kGoleiroTime{263, 345};
+constexpr Vec2 kGoleiroAdversario{1575, 345};
+constexpr Vec2 kLugarAuto{955, 490};
+constexpr Vec2 kDesenhoAuto{955, 511};
+constexpr Tri kRotuloAuto{"Kick\nAuto.", "Chute\nAuto.", "Tiro\nAuto."};
+
+struct Faixa {
+    int x0, x1, y0, y1;
+};
+Vec2 sortear(Random& dado, const Faixa& f) { return {double(dado.whole(f.x0, f.x1)), double(dado.whole(f.y0, f.y1))}; }
+
+constexpr Faixa kZonaCima{1123, 1396, 152, 232};
+constexpr Faixa kZonaMeio{1152, 1385, 283, 467};
+constexpr Faixa kZonaBaixo{1229, 1565, 512, 611};
+
+// The six defenders and midfielders: where each stands and whose attributes he takes.
+struct LugarInicial {
+    Faixa faixa;
+    int familia;  // 0 defenders, 1 midfielders, 2 forwards
+    int lugar;
+};
+constexpr LugarInicial kLugares[6] = {
+    {{443, 700, 150, 223}, 0, 2},  {{400, 680, 260, 463}, 0, 1},  {{280, 576, 512, 611}, 0, 0},
+    {{730, 1088, 150, 260}, 1, 2}, {{826, 1098, 309, 473}, 1, 1}, {{629, 1188, 518, 611}, 1, 0},
+};
+constexpr int kLugarAtacante[3] = {1, 0, 2};  // id7 Ata1, id8 Ata0, id9 Ata2
+
+// Opponent k marks slot kMarca[k]; offsets: left x, right x, upper y, lower y (inclusive bounds).
+struct Marcacao {
+    int slot;
+    int esq0, esq1, dir0, dir1, cima0, cima1, baixo0, baixo1;
+};
+constexpr Marcacao kMarcacao[9] = {
+    {1, -50, -40, 40, 80, -15, -10, 30, 80}, {2, -80, -40, 40, 80, -80, -30, 30, 80},
+    {3, -60, -40, 40, 80, -80, -30, 10, 20}, {6, -70, -40, 40, 80, -80, -30, 10, 20},
+    {4, -80, -40, 40, 80, -15, -5, 20, 70},  {5, -80, -40, 40, 80, -80, -30, 30, 80},
+    {8, -80, -40, 30, 40, -30, -20, 10, 50}, {7, -80, -40, 40, 60, -50, -30, 10, 50},
+    {9, -50, -35, 35, 40, -50, -30, 10, 20},
+};
+
+double velocidade_por_divisao(Random& dado, int divisao) {
+    switch (divisao) {
+        case 4:
+            return dado.real(0.2, 0.3);
+        case 3:
+            return dado.real(0.3, 0.5);
+        case 2:
+            return dado.real(0.6, 0.8);
+        case 1:
+            return dado.real(0.8, 1.1);
+        default:
+            return 0;
+    }
+}
+
+const AtributosJogador& atributos(const Habilidades& h, int familia, int lugar) {
+    const auto i = static_cast<std::size_t>(lugar);
+    return familia == 0 ? h.Def.at(i) : familia == 1 ? h.Meio.at(i) : h.Ata.at(i);
+}
+
+void copiar(JogadorMovel& j, const AtributosJogador& a) {
+    j.nome = a.Nome;
+    j.chute = a.Chute;
+    j.velocidade = a.Vel;
+    j.range = a.Range;
+    j.habilidade = a.Hab;
+    j.defesa = a.Def;
+    j.ataque = a.Ata;
+}
+
+}  // namespace
+
+// ---- camera ----
+
+void CtrlViewPartida::on_update(World&) {
+    pos.x = std::clamp(pos.x, kAlvoXMin, kAlvoXMax);
+    pos.y = std::clamp(pos.y, kAlvoYMin, kAlvoYMax);
+}
+
+SetaView::SetaView(SetaDirecao d) : direcao(d) {
+    picture = d == SetaDirecao::centro ? &pictures::centro_camera() : &pictures::seta_camera();
+    clickable = true;
+    depth = -350;
+}
+
+void SetaView::on_update(World& world) {
+    const BolaPartida* bola = world.first<BolaPartida>();
+    const double xs[] = {900, 100, 200, 800, 500};
+    const double y = bola && bola->pos.y > 380 ? 520 : 40;
+    pos = world.view_pos() + Vec2{xs[static_cast<int>(direcao)], y};
+    CtrlViewPartida* alvo = world.first<CtrlViewPartida>();
+    if (!alvo || !world.touch(0).down || !contains(shape(), world.touch_pos(0))) return;
+    switch (direcao) {
+        case SetaDirecao::direita:
+            alvo->pos.x += 6;
+            break;
+        case SetaDirecao::esquerda:
+            alvo->pos.x -= 6;
+            break;
+        case SetaDirecao::cima:
+            alvo->pos.y -= 5;
+            break;
+        case SetaDirecao::baixo:
+            alvo->pos.y += 5;
+            break;
+        case SetaDirecao::centro:
+            break;
+    }
+}
+
+void SetaView::on_release(World& world, int touch, Vec2) {
+    if (touch != 0 || direcao != SetaDirecao::centro) return;
+    CtrlViewPartida* alvo = world.first<CtrlViewPartida>();
+    const BolaPartida* bola = world.first<BolaPartida>();
+    if (alvo && bola) alvo->pos = bola->pos;
+}
+
+void SetaView::draw(const World& world, DrawList& out) const {
+    const BolaPartida* bola = world.first<BolaPartida>();
+    const bool baixo = bola && bola->pos.y > 380;
+    Vec2 escala{1, 1};
+    double rot = 0;
+    switch (direcao) {
+        case SetaDirecao::direita:
+            escala = {1, baixo ? -1.0 : 1.0};
+            break;
+        case SetaDirecao::esquerda:
+            escala = {-1, 1};
+            break;
+        case SetaDirecao::cima:
+            rot = 90;
+            break;
+        case SetaDirecao::baixo:
+            rot = 270;
+            break;
+        case SetaDirecao::centro:
+            break;
+    }
+    out.picture(*picture, 0, pos, escala, rot, 0.9);
+}
+
+void BotaoPlayPartida::on_update(World& world) {
+    if (!play) return;
+    for (SetaView* s : world.all<SetaView>()) world.destroy(*s);
+    if (SombraJogad* g = world.first<SombraJogad>()) world.destroy(*g);
+    if (const BolaPartida* bola = world.first<BolaPartida>()) world.follow(bola->handle(), kBordaVista);
+    world.destroy(*this);
+}
+
+BotaoChuteAutomatico::BotaoChuteAutomatico() {
+    picture = &pictures::botao_chute_auto();
+    depth = -360;
+    visible = false;
+}
+
+void BotaoChuteAutomatico::on_update(World& world) {
+    const BolaPartida* bola = world.first<BolaPartida>();
+    if ((bola && bola->primeiro_chute) || world.exists<Seletor>()) desenhar = true;
+    visible = desenhar;
+    clickable = desenhar;
+    pos = world.view_pos() + kLugarAuto;
+}
+
+void BotaoChuteAutomatico::on_release(World& world, int touch, Vec2) {
+    if (touch != 0) return;
+    const BolaPartida* bola = world.first<BolaPartida>();
+    const bool pode = (bola && bola->primeiro_chute) || world.exists<Seletor>();
+    if (!chute_automatico && pode) {
+        chute_automatico = apertado = true;
+    } else if (chute_automatico) {
+        chute_automatico = apertado = false;
+    }
+    world.play(static_cast<int>(Som::click));
+}
+
+void BotaoChuteAutomatico::draw(const World& world, DrawList& out) const {
+    if (!desenhar) return;
+    const Vec2 v = world.view_pos();
+    out.picture(*picture, chute_automatico ? 1 : 0, v + kDesenhoAuto);
+    // The label stands on the switch's own plate, which keeps black type readable on the grass.
+    TextStyle estilo = centred(Font::card, 15, chute_automatico ? kWhite : kBlack);
+    estilo.fit_width = 50;
+    estilo.fit_height = 44;
+    out.text(std::string(kRotuloAuto.in(idioma_de(world))), estilo, v + kDesenhoAuto + Vec2{0, -2});
+}
+
+// ---- set-up ----
+
+void build_partida(World& world) {
+    world.release_textures();
+    RoomGeometry g;
+    g.size = campo::kPartida;
+    g.view_size = kVista;
+    world.set_geometry(g);
+    Random& dado = world.random();
+    const Career& c = career(world);
+    const Habilidades& hab = c.habilidades;
+
+    world.create<Decor>({0, 0}, pictures::campo_partida(), 2000);
+    const GolLateral lado_adversario(campo::kGolAdversario), lado_time(campo::kGolTime);
+    auto& gol_dir = world.create<GolDesenho>(lado_adversario.poste_cima(), pictures::gol_partida(), false);
+    auto& gol_esq = world.create<GolDesenho>(lado_time.poste_cima(), pictures::gol_partida(), true);
+    const int prof_gol = -static_cast<int>((campo::kGolAdversario.y_cima + campo::kGolAdversario.y_baixo) / 2);
+    gol_dir.depth = gol_esq.depth = prof_gol;
+    world.create<Posicionamento>({0, 0});
+
+    // The forwards' formation.
+    const int prob = dado.whole(1, 3);
+    Vec2 zonas[3];
+    const Vec2 cima = sortear(dado, kZonaCima), meio = sortear(dado, kZonaMeio), baixo = sortear(dado, kZonaBaixo);
+    int finalizador = 7;
+    if (prob == 1) zonas[0] = meio, zonas[1] = cima, zonas[2] = baixo, finalizador = 7;
+    if (prob == 2) zonas[0] = cima, zonas[1] = meio, zonas[2] = baixo, finalizador = 8;
+    if (prob == 3) zonas[0] = cima, zonas[1] = baixo, zonas[2] = meio, finalizador = 9;
+
+    const Cronometro* relogio = world.first<Cronometro>();
+    const int posicao_bola =
+        relogio && relogio->posicao_bola >= 1 && relogio->posicao_bola <= 6 ? relogio->posicao_bola : dado.whole(1, 6);
+
+    std::array<JogadorPartida*, 10> jogadores{};
+    BolaPartida* bola = nullptr;
+    for (int slot = 1; slot <= 9; ++slot) {
+        Vec2 inicio;
+        const AtributosJogador* a;
+        if (slot <= 6) {
+            const LugarInicial& l = kLugares[slot - 1];
+            inicio = sortear(dado, l.faixa);
+            a = &atributos(hab, l.familia, l.lugar);
+        } else {
+            inicio = zonas[slot - 7];
+            a = &atributos(hab, 2, kLugarAtacante[slot - 7]);
+        }
+        auto& j = world.create<JogadorPartida>(inicio, slot, slot % pictures::kHomens);
+        copiar(j, *a);
+        j.casa = inicio;
+        jogadores[static_cast<std::size_t>(slot)] = &j;
+        if (slot == posicao_bola) bola = &world.create<BolaPartida>(inicio + Vec2{10, 0});
+    }
+    auto& goleiro = world.create<GoleiroPartida>(kGoleiroTime, false, c.habilidades.Gol0.Vel);
+    goleiro.casa = kGoleiroTime;
+    for (int k = 0; k < 9; ++k) {
+        const Marcacao& m = kMarcacao[k];
+        const int esq = dado.whole(m.esq0, m.esq1), dir = dado.whole(m.dir0, m.dir1);
+        const int cim = dado.whole(m.cima0, m.cima1), bai = dado.whole(m.baixo0, m.baixo1);
+        const double dx = dado.whole(0, 1) == 0 ? esq : dir;
+        const double dy = dado.whole(0, 1) == 0 ? cim : bai;
+        const Vec2 inicio = jogadores[static_cast<std::size_t>(m.slot)]->casa + Vec2{dx, dy};
+        auto& a = world.create<AdversarioPartida>(inicio, k % pictures::kHomens,
+                                                  velocidade_por_divisao(dado, c.valores.divisao));
+        a.casa = inicio;
+    }
+    auto& par = world.create<GoleiroPartida>(kGoleiroAdversario, true, 1.0);
+    par.casa = kGoleiroAdversario;
+
+    if (bola) {
+        for (int s = 1; s <= 9; ++s)
+            bola->id.at(static_cast<std::size_t>(s)) = jogadores[static_cast<std::size_t>(s)]->handle();
+        bola->finalizador = finalizador;
+        bola->profundidade_gol = prof_gol;
+        bola->voo.xKick = bola->pos.x;
+        bola->voo.yKick = bola->pos.y;
+        auto& alvo = world.create<CtrlViewPartida>(bola->pos);
+        alvo.on_update(world);
+        world.follow(alvo.handle(), kBordaVista);
+        world.set_view_pos(alvo.pos - kBordaVista);
+    }
+    for (SetaDirecao d :
+         {SetaDirecao::direita, SetaDirecao::esquerda, SetaDirecao::cima, SetaDirecao::baixo, SetaDirecao::centro})
+        world.create<SetaView>({0, 0}, d);
+    world.create<BotaoPlayPartida>({0, 0});
+    world.create<BotaoChuteAutomatico>({0, 0});
+}
+
+}  // namespace hfc

@@ -1,0 +1,164 @@
+// The open-play shot scene: nine own outfielders and their keeper against nine opponents and theirs, the camera
+// and its arrows, the repositioning before play, the automatic play, and the ball's rules from the first touch to
+// the banner. The match clock opens it; its banner returns to the match.
+#pragma once
+
+#include <array>
+
+#include "match/banner.h"
+#include "match/kick_input.h"
+#include "match/side_goal.h"
+#include "runtime/world.h"
+
+namespace hfc {
+
+// Builds the room: the clock's posicao_bola (1 to 6) names the first ball carrier.
+void build_partida(World& world);
+
+inline constexpr Vec2 kBannerPartida{500, 310};  // from the view's top-left corner
+inline constexpr double kVistaLargura = 1000, kVistaAltura = 560;
+
+class BolaPartida;
+
+// jogador: an own outfielder.
+class JogadorPartida : public JogadorMovel {
+  public:
+    JogadorPartida(int slot, int homem);
+    void on_update(World& world) override;
+    void on_release_anywhere(World&, int touch, Vec2) override {
+        if (touch == 0) desenhar = false;
+    }
+    void on_timer(World& world, int timer) override;
+    void draw(const World& world, DrawList& out) const override;
+    [[nodiscard]] Shape shape() const override;
+
+    int slot;  // 1 to 9: id1 to id9
+    bool comecar = false;
+    bool movimentar = true;
+    bool correr = false;
+    bool voltarInicio = false;
+    bool chutou = false;
+    bool chutando = false;
+    bool anim_dominada = false;
+    bool chegou_swipe = false;
+    bool area_de_escolha = true;  // while the ball's chutar3 is 1 he is pressed and touched by a wider area
+
+  private:
+    void regras(World& world, BolaPartida& bola);
+    void figura();
+};
+
+// adversario: an opponent outfielder.
+class AdversarioPartida : public Figurante {
+  public:
+    AdversarioPartida(int homem, double velocidade_);
+    void on_update(World& world) override;
+    void on_timer(World& world, int timer) override;
+    void draw(const World& world, DrawList& out) const override;
+
+    Vec2 casa;
+    double velocidade;
+    bool iniciar = true;
+    bool bote = false;
+    bool dominado = false;
+    bool correr = false;
+    bool voltarInicio = false;
+    bool chutou = false;
+    bool chutando = false;
+    bool cabeceando = false;
+};
+
+// goleiro_par and goleiro_: the two keepers.
+class GoleiroPartida : public Figurante {
+  public:
+    GoleiroPartida(bool adversario_, double velocidade_);
+    void on_update(World& world) override;
+    void draw(const World& world, DrawList& out) const override;
+
+    bool adversario;
+    Vec2 casa;
+    double velocidade;
+    bool pularCima = false;
+    bool animar_proximo = true;
+};
+
+// bola.
+class BolaPartida : public BolaDeChute {
+  public:
+    BolaPartida();
+    void on_update(World& world) override;
+    void on_left_room(World& world) override;
+    void draw(const World& world, DrawList& out) const override;
+    [[nodiscard]] bool mira_aberta(const World& world) const override;
+    void ao_comecar_mira(World& world) override;
+    void ao_soltar_mira(World& world) override;
+    void ao_escolher(World& world) override;
+
+    [[nodiscard]] JogadorPartida* jogador(const World& world) const { return world.get<JogadorPartida>(proximo_j); }
+    [[nodiscard]] AdversarioPartida* oponente(const World& world) const {
+        return world.get<AdversarioPartida>(proximo_a);
+    }
+    [[nodiscard]] bool chute_automatico(const World& world) const;
+
+    GolLateral gol_adversario{campo::kGolAdversario};
+    GolLateral gol_time{campo::kGolTime};
+    std::array<Handle, 10> id{};  // id1 to id9 by slot
+    int finalizador = 7;          // the slot of the forward in the middle zone
+    bool gol = false;
+    bool colidiu = false;
+    bool saiu = false;
+    bool som_trave = false;
+    bool som_bola = false;
+    bool som_rede = false;
+    bool alguemChutou = false;
+    int quadros_parada = 0;  // frames at rest with nothing the player can do
+    int profundidade_gol = 0;
+
+  private:
+    void encerrar(World& world, DesfechoCena r);
+    void jogada_automatica(World& world, JogadorPartida& j);
+    void recepcao(World& world, JogadorPartida& j);
+};
+
+// ctrl_view_partida: what the camera follows before play.
+class CtrlViewPartida : public Instance {
+  public:
+    CtrlViewPartida() { visible = false; }
+    void on_update(World& world) override;
+};
+
+// The five camera arrows before play: right, left, up, down and centre.
+enum class SetaDirecao { direita, esquerda, cima, baixo, centro };
+class SetaView : public Instance {
+  public:
+    explicit SetaView(SetaDirecao d);
+    void on_update(World& world) override;
+    void on_release(World& world, int touch, Vec2 at) override;
+    void draw(const World& world, DrawList& out) const override;
+    SetaDirecao direcao;
+};
+
+// botao_play_partida: its existence is the pre-play phase; the first aim press sets `play`.
+class BotaoPlayPartida : public Instance {
+  public:
+    BotaoPlayPartida() { visible = false; }
+    void on_update(World& world) override;
+    bool play = false;
+};
+
+// botao_chute_automatico: the automatic-play switch, shown from the first kick or the first picker on.
+class BotaoChuteAutomatico : public Instance {
+  public:
+    BotaoChuteAutomatico();
+    void on_update(World& world) override;
+    void on_release(World& world, int touch, Vec2 at) override;
+    void draw(const World& world, DrawList& out) const override;
+    bool apertado = false;
+    bool chute_automatico = false;
+    bool desenhar = false;
+};
+
+// A ball at rest this long after the first kick, with no aim possible, no drag and no picker, ends the attempt.
+inline constexpr int kQuadrosSemJogada = 240;
+
+}  // namespace hfc

@@ -1,0 +1,612 @@
+// The corner scene's set-up, players, opponents, keeper and ball.
+#include "scenes/corner/corner_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/pitch_art.h"
+#include "art/scene_art.h"
+#include "art/sounds.h"
+#include "gamestate/context.h"
+#include "ui/decor.h"
+
+namespace hfc {
+
+namespace {
+
+using campo::kGolEscanteio;
+
+constexpr int kTimerSegundoChute = 0;
+constexpr int kEsperaSegundoChute = 60;
+constexpr double kPerto = 3;
+constexpr double kAlturaToque = 50;
+constexpr double kAlturaChuteBaixo = 30;  // a touch up to here is a kick, above it a header
+constexpr double kAlturaGol = 62;
+constexpr double kAlturaSobre = 72;
+constexpr double kAlturaEspalmar = 70;
+constexpr double kSombraAngulo = 315;
+constexpr double kSombraAlpha = 0.2;
+constexpr Vec2 kGoleiroCasa{945, 310};
+
+void tocar(World& world, Som s) { world.play(static_cast<int>(s)); }
+
+double escala_do_y(double y) { return 0.8 + std::min(y / 650, 0.2); }
+
+bool banner_de_fim(const World& world) {
+    for (const Banner* b : world.all<Banner>())
+        if (b->desfecho != DesfechoCena::goal_contra) return true;
+    return false;
+}
+
+void virar_para(Instance& i, Vec2 alvo) {
+    if (distance(i.pos, alvo) > 0) i.direction = direction_to(i.pos, alvo);
+}
+
+double velocidade_do_chute(Random& dado, double chute) {
+    if (chute > 16) return dado.whole(16, static_cast<int>(std::floor(std::min(chute, 20.0)))) / 2.0;
+    return chute / 2;
+}
+
+// A kicking or heading picture that also shows while he runs.
+void lance(Figurante& f, bool& chutando, bool& cabeceando, double vel_chute, double vel_cabeca) {
+    if (chutando) {
+        if (f.anim != Anim::kicking || f.vel_anim == 0) f.tocar(Anim::kicking, vel_chute, 3, false);
+        if (f.animar()) {
+            chutando = false;
+            f.parado();
+        }
+    } else if (cabeceando) {
+        if (f.anim != Anim::heading || f.vel_anim == 0) f.tocar(Anim::heading, vel_cabeca, 3, false);
+        if (f.animar()) {
+            cabeceando = false;
+            f.parado();
+        }
+    }
+}
+
+}  // namespace
+
+Shape area_cabeceio() {
+    const LinhaDeGol& l = kGolEscanteio;
+    const double ya = campo::kCabeceioTopo, yb = campo::kCabeceioBase;
+    const double recuo = campo::kCabeceioDireita - campo::kCabeceioEsquerda;
+    return Shape{{Polygon{{{l.x_em(ya) - recuo, ya}, {l.x_em(ya), ya}, {l.x_em(yb), yb}, {l.x_em(yb) - recuo, yb}}}}};
+}
+
+Vec2 ponto_chute(int k) {
+    constexpr double ys[] = {260, 282, 305, 328, 350};
+    const double y = ys[std::clamp(k, 1, 5) - 1];
+    return {kGolEscanteio.x_em(y), y};
+}
+
+// ---- own player ----
+
+JogadorEscanteio::JogadorEscanteio(int slot_, int homem_) : JogadorMovel(Shirt::own, homem_), slot(slot_) {}
+
+Shape JogadorEscanteio::shape() const {
+    if (area_de_escolha) return placed(picking_shape(), Placement{pos});
+    return placed(pictures::forma_figura(Anim::standing, 0, 6), Placement{pos, {escala_figura, escala_figura}, 0});
+}
+
+void JogadorEscanteio::on_update(World& world) {
+    BolaEscanteio* bola = world.first<BolaEscanteio>();
+    if (!bola) return;
+    area_de_escolha = bola->chutar3;
+    const Vec2 b = bola->pos;
+    virar_para(*this, b);
+    movimentar = bola->proximo_j == handle();
+    if (!movimentar) {
+        if (distance(pos, casa) > kPerto) {
+            correr_para(*this, casa, velocidade);
+            correr = true;
+        } else {
+            ficar_virado(*this, b);
+            correr = false;
+        }
+    }
+    if (swipe && bola->swipecorrer) {
+        correr_para(*this, swipe_alvo, velocidade);
+        correr = true;
+        iniciar = false;
+    }
+    if (swipe && distance(pos, swipe_alvo) <= kPerto) {
+        ficar_virado(*this, b);
+        correr = false;
+        swipe = false;
+        casa = swipe_alvo;
+    }
+    if (movimentar) {
+        if (dominado) {
+            ficar_virado(*this, b);
+            correr = false;
+            casa = pos;
+        }
+        if (dominado && distance(b, casa) > range) {
+            dominado = false;
+            voltarInicio = true;
+            correr = true;
+        }
+        if (voltarInicio && distance(pos, casa) <= kPerto) {
+            ficar_virado(*this, b);
+            correr = false;
+            casa = pos;
+            voltarInicio = false;
+            movimentar = false;
+        }
+        if (distance(pos, casa) >= range) voltarInicio = true;
+        if (voltarInicio) {
+            correr_para(*this, casa, velocidade);
+            correr = true;
+        }
+        if (!dominado && !voltarInicio && distance(b, casa) < range) {
+            correr_para(*this, bola->voo.pouso(), velocidade);
+            correr = true;
+        }
+        if (bola->chute_feito(world) && distance(pos, bola->voo.pouso()) <= 2) {
+            ficar_virado(*this, b);
+            correr = false;
+        }
+    }
+    if (world.touch(0).pressed && bola->chutar3 && contains(shape(), world.touch_pos(0))) {
+        desenhar = true;
+        bola->idd = handle();
+    }
+
+    if (chutando || cabeceando) {
+        lance(*this, chutando, cabeceando, 0.6, 0.4);
+    } else if (correr) {
+        if (anim != Anim::running) tocar(Anim::running, velocidadeAnimacaoCorrer(speed));
+        vel_anim = velocidadeAnimacaoCorrer(speed);
+        animar();
+    } else if (anim != Anim::standing) {
+        parado();
+    }
+    escala_figura = escala_do_y(pos.y);
+    profundidade_por_y();
+}
+
+void JogadorEscanteio::on_timer(World&, int timer) {
+    if (timer == kTimerSegundoChute) chutou = false;
+}
+
+void JogadorEscanteio::draw(const World& world, DrawList& out) const {
+    const BolaEscanteio* bola = world.first<BolaEscanteio>();
+    const bool com_bola = bola && bola->proximo_j == handle();
+    if (desenhar) {
+        desenhar_alcance(out, casa, range);
+        if (iniciar && com_bola)
+            desenhar_painel(world, out, nome, chute, habilidade);
+        else if (!dominado)
+            desenhar_nome(out, pos, nome);
+    }
+    if (dominado && com_bola && bola->chutar3 && !bola->primeiro_chute)
+        out.picture(pictures::anel_posse(), 0, pos, {escala_figura, escala_figura});
+    desenhar_figura(out);
+    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
+}
+
+// ---- opponent ----
+
+AdversarioEscanteio::AdversarioEscanteio(int homem_, double velocidade_)
+    : Figurante(Shirt::opponent, homem_), velocidade(velocidade_) {}
+
+void AdversarioEscanteio::on_update(World& world) {
+    BolaEscanteio* bola = world.first<BolaEscanteio>();
+    if (!bola) return;
+    const Vec2 b = bola->pos;
+    if (banner_de_fim(world)) {
+        ficar_virado(*this, b);
+        correr = false;
+    } else if (primeiro_chute) {
+        if (dominado) {
+            ficar_virado(*this, b);
+            correr = false;
+        }
+        if (voltarInicio && distance(pos, casa) <= kPerto) {
+            ficar_virado(*this, b);
+            voltarInicio = false;
+            correr = false;
+        }
+        if (!(bola->proximo_a == handle()) && correr) {
+            voltarInicio = true;
+            bote = false;
+        }
+        if (voltarInicio) {
+            correr_para(*this, casa, velocidade);
+            correr = true;
+        }
+        if (bote && !iniciar) {
+            correr_para(*this, b, velocidade);
+            correr = true;
+        }
+    } else {
+        ficar_virado(*this, b);
+    }
+    if (chutando || cabeceando) {
+        lance(*this, chutando, cabeceando, 0.6, 0.4);
+    } else if (correr) {
+        if (anim != Anim::running) tocar(Anim::running, velocidadeAnimacaoCorrer(speed));
+        vel_anim = velocidadeAnimacaoCorrer(speed);
+        animar();
+    } else if (anim != Anim::standing) {
+        parado();
+    }
+    escala_figura = escala_do_y(pos.y);
+    profundidade_por_y();
+}
+
+void AdversarioEscanteio::draw(const World&, DrawList& out) const {
+    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
+    desenhar_figura(out);
+}
+
+// ---- keeper ----
+
+GoleiroEscanteioLateral::GoleiroEscanteioLateral() : Figurante(Shirt::opponent_keeper, 1) {
+    direction = 180;
+    parado(Anim::keeper_guard, 0);
+}
+
+void GoleiroEscanteioLateral::on_update(World& world) {
+    BolaEscanteio* bola = world.first<BolaEscanteio>();
+    if (!bola) return;
+    if (world.exists<Banner>()) {
+        if (distance(pos, casa) > kPerto) passo_para(*this, casa, velocidade);
+    } else if (bola->chutou_fora && !pularCima) {
+        if (gap(shape(), bola->shape()) <= 80)
+            passo_para(*this, bola->voo.pouso(), velocidade);
+        else
+            passo_para(*this, casa, velocidade);
+    }
+    if (!pularCima) {
+        anim = Anim::keeper_guard;
+        vel_anim = 0;
+        quadro += 0.1;
+        if (quadro >= 7) quadro -= 7;
+    } else if (animar_proximo) {
+        tocar(Anim::keeper_guard, 0.6, 8, false);
+        animar_proximo = false;
+    } else if (animar()) {
+        pularCima = false;
+        parado(Anim::keeper_guard, 0);
+    }
+    escala_figura = escala_do_y(pos.y);
+    profundidade_por_y();
+}
+
+void GoleiroEscanteioLateral::draw(const World&, DrawList& out) const {
+    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
+    desenhar_figura(out);
+}
+
+void BotaoPlayEscanteio::on_update(World& world) {
+    if (!play) return;
+    if (SombraJogad* g = world.first<SombraJogad>()) world.destroy(*g);
+    world.destroy(*this);
+}
+
+// ---- ball ----
+
+BolaEscanteio::BolaEscanteio() {
+    chutar3 = true;
+    mira.y_minimo = 35;
+    mira.arrasto = 150;
+    mira.curva = RegraCurva::pelo_lado;
+}
+
+void BolaEscanteio::encerrar(World& world, DesfechoCena r) {
+    if (r == DesfechoCena::miss && gol) return;
+    encerrar_cena(world, r, kBannerEscanteio);
+}
+
+bool BolaEscanteio::chute_feito(const World& world) const {
+    const AdversarioEscanteio* a = world.first<AdversarioEscanteio>();
+    return a ? a->primeiro_chute : primeiro_chute;
+}
+
+bool BolaEscanteio::mira_aberta(const World&) const { return alcance && !sem_go && speed == 0; }
+
+void BolaEscanteio::ao_comecar_mira(World& world) {
+    if (BotaoPlayEscanteio* p = world.first<BotaoPlayEscanteio>()) p->play = true;
+    for (AdversarioEscanteio* a : world.all<AdversarioEscanteio>()) a->iniciar = false;
+    for (JogadorEscanteio* j : world.all<JogadorEscanteio>()) j->desenhar = true;
+}
+
+void BolaEscanteio::ao_soltar_mira(World& world) {
+    for (JogadorEscanteio* j : world.all<JogadorEscanteio>()) j->desenhar = false;
+}
+
+void BolaEscanteio::ao_escolher(World& world) {
+    for (JogadorEscanteio* j : world.all<JogadorEscanteio>()) {
+        j->iniciar = false;
+        j->movimentar = true;
+    }
+    for (AdversarioEscanteio* a : world.all<AdversarioEscanteio>()) {
+        a->primeiro_chute = true;
+        a->iniciar = false;
+    }
+    if (JogadorEscanteio* j = jogador(world)) {
+        j->chutando = true;
+        j->chutou = true;
+    }
+}
+
+void BolaEscanteio::chute_automatico(World& world, JogadorEscanteio& j, int pontos, double s0, double s1) {
+    Random& dado = world.random();
+    if (voo.height <= kAlturaChuteBaixo)
+        j.chutando = true;
+    else
+        j.cabeceando = true;
+    const Vec2 alvo = ponto_chute(dado.whole(1, pontos));
+    const double rumo = direction_to(j.pos, alvo) + dado.whole(-3, 3);
+    chutar_bola(*this, voo, rumo, velocidade_do_chute(dado, j.chute), dado.real(s0, s1), curvaChute);
+    tocar(world, Som::bola);
+    j.dominado = true;
+    alguemChutou = true;
+}
+
+void BolaEscanteio::on_update(World& world) {
+    Random& dado = world.random();
+    const Shape circulo = shape();
+    AdversarioEscanteio* a = world.nearest<AdversarioEscanteio>(pos);
+    JogadorEscanteio* j = world.nearest<JogadorEscanteio>(pos);
+    proximo_a = a ? a->handle() : Handle{};
+    proximo_j = j ? j->handle() : Handle{};
+    if (a && !a->bote) a->bote = true;
+    const double h = voo.height;
+
+    // 2. Lost at rest.
+    if (em_repouso(*this, voo) && j && distance(pos, j->casa) > j->range) encerrar(world, DesfechoCena::miss);
+    // 3. An opponent clears, a ball at rest as well as a moving one.
+    if (a && !a->dominado && h < kAlturaToque && overlaps(circulo, a->shape())) {
+        if (h <= kAlturaChuteBaixo)
+            a->chutando = true;
+        else
+            a->cabeceando = true;
+        tocar(world, Som::bola);
+        chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(3, 7), dado.whole(3, 7), curvaChute);
+        a->dominado = true;
+        zaga_tirou = true;
+        alguemChutou = true;
+    }
+    const bool chute_dado = chute_feito(world);
+    const bool toca_j = j && overlaps(circulo, j->shape());
+    const bool na_area = overlaps(circulo, area_cabeceio());
+    // 4. A header chance, only while the attempt is still open.
+    if (toca_j && !j->dominado && na_area && !zaga_tirou && !chutou_fora && h < kAlturaToque && !gol && !saiu &&
+        !cena_encerrada(world)) {
+        go_to(world, Room::escanteio_cabeca);
+        parar_bola(*this);
+        j->dominado = true;
+        return;
+    }
+    // 5. Holding before the kick.
+    if (!chute_dado && toca_j && h < kAlturaToque) {
+        parar_bola(*this);
+        j->dominado = true;
+    }
+    // 6. Automatic shot, 7. the second one.
+    if (chute_dado && toca_j && !j->dominado && !na_area && h < kAlturaToque) {
+        chute_automatico(world, *j, 5, 1.5, 3.5);
+        chutou_fora = true;
+    } else if (chute_dado && toca_j && !j->chutou && na_area && chutou_fora && h < kAlturaToque) {
+        chute_automatico(world, *j, 2, 1, 3);
+        j->chutou = true;
+        j->set_timer(kTimerSegundoChute, kEsperaSegundoChute);
+    }
+
+    const double hh = voo.height;
+    // 8. Net.
+    if (gol_lateral.toca(PecaGol::fundo, circulo) && hh <= kAlturaGol && gol) {
+        parar_bola(*this);
+        colidiu = true;
+        if (!som_rede) tocar(world, Som::bola_rede);
+        som_rede = true;
+    }
+    // 9. Side nets.
+    if (gol_lateral.toca(PecaGol::lado_baixo, circulo) && hh <= kAlturaGol) {
+        parar_bola(*this);
+        colidiu = true;
+        if (!som_trave) tocar(world, Som::trave);
+        som_trave = true;
+    }
+    if (gol_lateral.toca(PecaGol::lado_cima, circulo) && hh <= kAlturaGol && gol && !saiu) {
+        parar_bola(*this);
+        colidiu = true;
+        if (!som_trave) tocar(world, Som::trave);
+        som_trave = true;
+    }
+    // 10. Mouth.
+    if (gol_lateral.toca(PecaGol::boca, circulo)) {
+        if (hh <= kAlturaGol && !gol && !saiu) {
+            gol = true;
+            colidiu = true;
+            marcar_gol(world, DesfechoCena::goal);
+            encerrar(world, DesfechoCena::goal);
+        } else if (hh >= kAlturaSobre) {
+            saiu = true;
+            encerrar(world, DesfechoCena::miss);
+        }
+    }
+    // 11. Bar, 12. posts: always armed in the corner.
+    if (hh > kAlturaGol && hh < kAlturaSobre && gol_lateral.toca(PecaGol::travessao, circulo)) {
+        gol_lateral.rebater(*this, PecaGol::travessao);
+        colidiu = true;
+        if (!som_trave) tocar(world, Som::trave);
+        som_trave = true;
+    }
+    if (hh <= kAlturaGol && gol_lateral.toca(PecaGol::postes, circulo)) {
+        gol_lateral.rebater(*this, PecaGol::postes);
+        colidiu = true;
+        if (!som_trave) tocar(world, Som::trave);
+        som_trave = true;
+    }
+    // 13. Out.
+    const bool fora = pos.y < campo::kEscanteioTopo || pos.y > campo::kEscanteioBase ||
+                      overlaps(circulo, gol_lateral.alem_da_linha(world.geometry().size));
+    if (fora && !saiu && !gol) {
+        encerrar(world, DesfechoCena::miss);
+        saiu = true;
+    }
+    // 14. The keeper clears; he never ends the scene.
+    if (GoleiroEscanteioLateral* k = world.first<GoleiroEscanteioLateral>(); k && overlaps(circulo, k->shape())) {
+        bool limpou = false;
+        if (hh <= 50) {
+            chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(3, 7), dado.whole(3, 7), curvaChute);
+            limpou = true;
+        } else if (hh < kAlturaEspalmar && !colidiu) {
+            k->pularCima = true;
+            chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(4, 7), dado.whole(4, 7), curvaChute);
+            limpou = true;
+        }
+        if (limpou) {
+            if (a) a->dominado = true;
+            zaga_tirou = true;
+            tocar(world, Som::bola);
+            alguemChutou = true;
+        }
+    }
+    // 15. Flight, depth scale, reach.
+    passo_de_voo(*this, voo, curvaChute);
+    escala = pos.y < 500 ? 0.7 + pos.y * 0.0002 : 0.8;
+    if (JogadorEscanteio* n = jogador(world)) alcance = distance(n->pos, pos) <= n->range;
+    // 16. Kick input, open while the nearest player is in reach; the corner is kicked once.
+    if (JogadorEscanteio* dono = jogador(world); dono && dono->dominado) chute = dono->chute;
+    entrada_de_chute(world);
+    servir_chute(world);
+    // 17. Drawing order.
+    depth = gol ? profundidade_gol - 1 : -static_cast<int>(pos.y);
+    // 18. A fresh landing point.
+    if (alguemChutou) {
+        prever_pouso(*this, voo, curvaChute);
+        alguemChutou = false;
+    }
+    // A ball that rests where nobody can play it would hold the scene for ever.
+    if (primeiro_chute && em_repouso(*this, voo) && !chutar && !world.exists<Seletor>() && !(alcance && !sem_go))
+        quadros_parada += 1;
+    else
+        quadros_parada = 0;
+    if (quadros_parada >= 240) encerrar(world, DesfechoCena::miss);
+}
+
+void BolaEscanteio::on_left_room(World& world) {
+    parar_bola(*this);
+    encerrar(world, DesfechoCena::miss);
+}
+
+void BolaEscanteio::draw(const World&, DrawList& out) const {
+    const double h = voo.height;
+    const double ks = escala + 0.2 - h / 900, kb = escala + h / 600;
+    out.picture(pictures::sombra_bola(), 0, pos + Vec2{0, 1}, {ks, ks});
+    const int f = static_cast<int>(std::floor(voo.bola_angle)) % kBallSpinFrames;
+    out.picture(pictures::bola(), f, pos + Vec2{0, -h}, {kb, kb});
+}
+
+// ---- set-up ----
+
+namespace {
+
+struct Faixa {
+    int x0, x1, y0, y1;
+};
+
+struct LugarEscanteio {
+    int slot;
+    int familia;  // 0 defenders, 1 midfielders, 2 forwards
+    int lugar;
+    Faixa faixa;
+};
+
+constexpr LugarEscanteio kLugares[7] = {
+    {7, 2, 0, {616, 821, 305, 404}}, {3, 0, 0, {576, 781, 198, 296}}, {2, 0, 1, {540, 746, 95, 190}},
+    {6, 1, 0, {0, 158, 143, 474}},   {4, 1, 2, {194, 506, 97, 278}},  {5, 1, 1, {258, 569, 319, 501}},
+    {8, 2, 1, {617, 929, 458, 616}},
+};
+
+struct MarcaEscanteio {
+    int slot;
+    int banda0, banda1;
+};
+constexpr MarcaEscanteio kMarcas[6] = {{7, 25, 50}, {4, 30, 80}, {2, 25, 50}, {5, 30, 80}, {3, 25, 50}, {6, 30, 80}};
+
+double velocidade_adversario(Random& dado, int divisao) {
+    switch (divisao) {
+        case 4:
+            return dado.real(0.2, 0.3);
+        case 3:
+            return dado.real(0.3, 0.5);
+        case 2:
+            return dado.real(0.6, 0.8);
+        case 1:
+            return dado.real(0.9, 1.2);
+        default:
+            return 0;
+    }
+}
+
+const AtributosJogador& atributos(const Habilidades& h, int familia, int lugar) {
+    const auto i = static_cast<std::size_t>(lugar);
+    return familia == 0 ? h.Def.at(i) : familia == 1 ? h.Meio.at(i) : h.Ata.at(i);
+}
+
+void copiar(JogadorMovel& j, const AtributosJogador& a) {
+    j.nome = a.Nome;
+    j.chute = a.Chute;
+    j.velocidade = a.Vel;
+    j.range = a.Range;
+    j.habilidade = a.Hab;
+    j.defesa = a.Def;
+    j.ataque = a.Ata;
+}
+
+}  // namespace
+
+void build_partida_escanteio(World& world) {
+    world.release_textures();
+    RoomGeometry g;
+    g.size = campo::kEscanteio;
+    g.view_size = campo::kEscanteio;
+    world.set_geometry(g);
+    Random& dado = world.random();
+    const Career& c = career(world);
+
+    world.create<Decor>({0, 0}, pictures::campo_escanteio(), 2000);
+    auto& gol = world.create<GolDesenho>(GolLateral(kGolEscanteio).poste_cima(), pictures::gol_escanteio(), false);
+    const int prof_gol = -static_cast<int>((kGolEscanteio.y_cima + kGolEscanteio.y_baixo) / 2);
+    gol.depth = prof_gol;
+    world.create<Posicionamento>({0, 0});
+
+    std::array<JogadorEscanteio*, 10> jogadores{};
+    for (const LugarEscanteio& l : kLugares) {
+        const Vec2 casa{double(dado.whole(l.faixa.x0, l.faixa.x1)), double(dado.whole(l.faixa.y0, l.faixa.y1))};
+        auto& j = world.create<JogadorEscanteio>(casa, l.slot, l.slot % pictures::kHomens);
+        copiar(j, atributos(c.habilidades, l.familia, l.lugar));
+        j.casa = casa;
+        jogadores[static_cast<std::size_t>(l.slot)] = &j;
+    }
+    auto& batedor = world.create<JogadorEscanteio>(kBatedorEscanteio, 9, 9 % pictures::kHomens);
+    copiar(batedor, c.habilidades.Ata[2]);
+    batedor.casa = kBatedorEscanteio;
+    jogadores[9] = &batedor;
+
+    for (int k = 0; k < 6; ++k) {
+        const MarcaEscanteio& m = kMarcas[k];
+        double dx = dado.whole(m.banda0, m.banda1), dy = dado.whole(m.banda0, m.banda1);
+        if (dado.whole(0, 1) == 0) dx = -dx;
+        if (dado.whole(0, 1) == 0) dy = -dy;
+        const Vec2 casa = jogadores[static_cast<std::size_t>(m.slot)]->casa + Vec2{dx, dy};
+        auto& a = world.create<AdversarioEscanteio>(casa, k % pictures::kHomens,
+                                                    velocidade_adversario(dado, c.valores.divisao));
+        a.casa = casa;
+    }
+    auto& goleiro = world.create<GoleiroEscanteioLateral>(kGoleiroCasa);
+    goleiro.casa = kGoleiroCasa;
+
+    auto& bola = world.create<BolaEscanteio>(kBolaEscanteio);
+    bola.voo.xKick = bola.pos.x;
+    bola.voo.yKick = bola.pos.y;
+    bola.profundidade_gol = prof_gol;
+    world.create<BotaoPlayEscanteio>({0, 0});
+}
+
+}  // namespace hfc

@@ -1,0 +1,241 @@
+// The keeper-save scene's set-up, target, glove, ball and outcomes.
+#include "scenes/keeper_save/keeper_save_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/pitch_art.h"
+#include "art/scene_art.h"
+#include "art/sounds.h"
+#include "gamestate/context.h"
+#include "match/kick_input.h"
+
+namespace hfc {
+
+namespace {
+
+constexpr int kTimerMostrar = 0;  // the target's timer
+constexpr int kTimerFim = 0;      // the ball's: the end, 2 s after the kick
+constexpr int kTimerChute = 1;
+constexpr int kChuteAposEntrada = 90;  // 1.5 s
+constexpr int kFimAposChute = 2 * kFrameRate;
+constexpr double kGiroPorFrame = 0.25;
+constexpr int kPassoVoltar = 400;
+constexpr int kPassoSumir = 200;
+constexpr int kEscalaLinha = 3000;
+constexpr int kEscalaPerto = 13000;
+constexpr double kYLuvaEscondida = 345;
+constexpr Vec2 kLuvaInicio{500, 420};
+
+void som(World& world, Som s) { world.play(static_cast<int>(s)); }
+
+}  // namespace
+
+int encolhimento_por_distancia(double d) {
+    if (d >= 641) return 120;
+    if (d >= 601) return 125;
+    if (d >= 541) return 130;
+    if (d >= 501) return 135;
+    if (d >= 441) return 140;
+    if (d >= 381) return 150;
+    if (d >= 361) return 170;
+    if (d >= 321) return 210;
+    if (d >= 281) return 230;
+    if (d >= 241) return 235;
+    return 240;
+}
+
+DestinoBola::DestinoBola(double tempo_) : tempo(tempo_) {
+    picture = &pictures::alvo_defesa();
+    visible = false;
+    depth = 1200;
+}
+
+void DestinoBola::on_create(World&) {
+    set_timer(kTimerMostrar, std::max(1, static_cast<int>(std::lround(tempo * kFrameRate))));
+}
+
+void DestinoBola::on_timer(World&, int timer) {
+    if (timer == kTimerMostrar) visible = true;
+}
+
+Shape DestinoBola::shape() const { return Shape{{Circle{pos, pictures::kRaioAlvo}}}; }
+
+MaoGoleiro::MaoGoleiro() {
+    picture = &pictures::luva();
+    depth = -50;
+}
+
+void MaoGoleiro::on_press_anywhere(World&, int touch, Vec2 at) {
+    if (touch == 0) pos = at;
+}
+
+void MaoGoleiro::on_update(World&) { visible = pos.y <= kYLuvaEscondida; }
+
+void MaoGoleiro::draw(const World&, DrawList& out) const {
+    const double rot = pos.x < 335 ? 45 : pos.x > 670 ? 315 : 0;
+    out.picture(*picture, 0, pos, {1, 1}, rot);
+}
+
+Shape MaoGoleiro::shape() const { return Shape{{Circle{pos, pictures::kRaioLuva}}}; }
+
+BolaDefesa::BolaDefesa() : BolaProfunda(pictures::kRaioBolaGrande) { depth = 0; }
+
+void BolaDefesa::on_create(World& world) {
+    Random& dado = world.random();
+    escala = colisao = static_cast<int>(std::lround(dado.real(1, 1.1) * kEscalaUm));
+    direction = dado.whole(0, 3);
+    speed = dado.whole(4, 7);
+    rodar = true;
+    set_timer(kTimerChute, kChuteAposEntrada);
+}
+
+void BolaDefesa::chutar(World& world) {
+    const DestinoBola* alvo = world.first<DestinoBola>();
+    world.create<MouseClickEfeito>(pos);
+    som(world, Som::bola);
+    const Vec2 destino = alvo ? alvo->pos : Vec2{500, 200};
+    distancia = distance(pos, destino);
+    escala_bola = encolhimento_por_distancia(distancia);
+    direction = direction_to(pos, destino);
+    speed = kVelocidadeChuteDefesa;
+    frente = true;
+    girando = true;
+    rodar = false;
+    chutada = true;
+    set_timer(kTimerFim, kFimAposChute);
+}
+
+void BolaDefesa::on_timer(World& world, int timer) {
+    if (timer == kTimerChute) chutar(world);
+    if (timer == kTimerFim && chutada && !gol) encerrar_cena(world, DesfechoCena::miss, kBannerDefesa);
+}
+
+void BolaDefesa::on_update(World& world) {
+    if (gol && pos.y > 390) speed = 0;
+    if (rodar)
+        rot -= 3;
+    else
+        rot = 0;
+    if (girando) quadro_giro += kGiroPorFrame;
+    if (tras && !gol) {
+        escala += kPassoVoltar;
+        colisao += kPassoVoltar;
+        speed = 7;
+    }
+    if (frente && !parar_frente) {
+        escala -= escala_bola;
+        colisao -= escala_bola;
+    }
+    if (speed == 0) frente = tras = false;
+    if (escala >= kEscalaPerto) {
+        escala = colisao = kEscalaPerto;
+        tras = false;
+    }
+    if (escala <= kEscalaLinha && !diminuir) {
+        escala = kEscalaLinha;
+        if (!gol) colisao = kEscalaLinha;
+        parar_frente = true;
+    }
+    bool na_rede = false;
+    for (const RedeEsc* r : world.all<RedeEsc>()) na_rede = na_rede || overlaps(shape(), r->shape());
+    if (!na_rede && escala <= kEscalaLinha && !gol && pos.y < 300) {
+        escala = std::max(0, escala - kPassoSumir);
+        colisao = std::max(0, colisao - kPassoSumir);
+        diminuir = true;
+        if (escala <= 1000) sumiu = true;
+    }
+}
+
+bool BolaDefesa::toca_luva_e_alvo(const World& world) const {
+    const MaoGoleiro* luva = world.first<MaoGoleiro>();
+    const DestinoBola* alvo = world.first<DestinoBola>();
+    return luva && alvo && overlaps(shape(), luva->shape()) && overlaps(shape(), alvo->shape());
+}
+
+bool BolaDefesa::wants_contact(const Instance& other) const {
+    return dynamic_cast<const ZonaFrontal*>(&other) || dynamic_cast<const RedeEsc*>(&other) ||
+           dynamic_cast<const MaoGoleiro*>(&other);
+}
+
+void BolaDefesa::on_contact(World& world, Instance& other) {
+    const DestinoBola* alvo = world.first<DestinoBola>();
+    const bool no_alvo = alvo && overlaps(shape(), alvo->shape());
+    if (dynamic_cast<MaoGoleiro*>(&other)) {
+        if (no_alvo && !gol) {
+            tras = true;
+            frente = false;
+            if (!som_bola) som(world, Som::bola);
+            som_bola = true;
+        }
+        return;
+    }
+    if (RedeEsc* rede = dynamic_cast<RedeEsc*>(&other)) {
+        const MaoGoleiro* luva = world.first<MaoGoleiro>();
+        const bool na_luva = luva && overlaps(shape(), luva->shape());
+        if (!na_luva && no_alvo && !parar && frente) {
+            colisao = kEscalaLinha;
+            rodar = false;
+            gravity = 1;
+            gravity_direction = 270;
+            gol = true;
+            rede->balancar();
+            som(world, Som::bola_rede);
+            for (ZonaFrontal* z : world.all<ZonaFrontal>())
+                if (z->tipo == ZonaGol::chao) z->solida = true;
+            depth = -100;
+            parar = true;
+            marcar_gol(world, DesfechoCena::goal_contra);
+        }
+        return;
+    }
+    auto* z = dynamic_cast<ZonaFrontal*>(&other);
+    if (!z) return;
+    switch (z->tipo) {
+        case ZonaGol::trave:
+            if (escala > 3200 && escala < 3800 && !gol) {
+                tras = true;
+                frente = false;
+                if (!som_trave) som(world, Som::trave);
+                som_trave = true;
+            }
+            break;
+        case ZonaGol::chao:
+            if (gol) {
+                girando = false;
+                if (z->solida) rebater(z->caixa);
+                friction = 0.5;
+                if (++colisao_kike >= 5) {
+                    speed = 0;
+                    gravity = 0;
+                }
+            }
+            break;
+        case ZonaGol::barreira:
+            if (gol) {
+                rebater(z->caixa);
+                z->solida = true;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void BolaDefesa::on_left_room(World& world) {
+    if (SombraBolaCabeca* s = world.first<SombraBolaCabeca>()) world.destroy(*s);
+    if (pos.x > 300) encerrar_cena(world, DesfechoCena::miss, kBannerDefesa);
+}
+
+void build_defesa_partida(World& world) {
+    world.release_textures();
+    Random& dado = world.random();
+    const double vel = career(world).habilidades.Gol0.Vel;
+    world.create<DestinoBola>({double(dado.whole(187, 820)), double(dado.whole(96, 270))}, 2.2 - vel);
+    montar_gol_frontal(world, false);
+    world.create<RedeEsc>({0, 0}, DesfechoCena::goal_contra, kBannerDefesa);
+    world.create<MaoGoleiro>(kLuvaInicio);
+    world.create<BolaDefesa>(kEntradaDefesa);
+}
+
+}  // namespace hfc

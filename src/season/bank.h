@@ -1,0 +1,24 @@
+// The bank: loans while the debt stays within its limit, repayments from the cash, and the bank screen.
+#pragma once
+
+#include "gamestate/career.h"
+#include "runtime/world.h"
+
+namespace hfc {
+
+// Most that the club may owe after a loan, in $.
+inline constexpr double kLimiteEmprestimo = 500'000;
+
+// Lends `quantia` when the debt stays within the limit; otherwise nothing changes.
+void emprestar(Valores& valores, double quantia);
+
+// Pays back at most `quantia`, and only when the cash holds that much: the whole of it, or the smaller debt.
+void pagar(Valores& valores, double quantia);
+
+// Pays back as much of the debt as the cash allows.
+void pagar_tudo(Valores& valores);
+
+// The bank counter: two displays, the loan and repay buttons of its two modes, and the way back to the events.
+void build_banco(World& world);
+
+}  // namespace hfc

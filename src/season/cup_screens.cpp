@@ -1,0 +1,39 @@
+// What stands on a cup screen.
+#include "season/cup_screens.h"
+
+#include <algorithm>
+
+#include "art/season_art.h"
+#include "gamestate/back_buttons.h"
+#include "gamestate/context.h"
+#include "season/club_records.h"
+#include "season/cup_bracket.h"
+#include "season/cup_controller.h"
+#include "season/cup_tie.h"
+#include "season/cup_won_panel.h"
+#include "season/play_button.h"
+#include "ui/decor.h"
+
+namespace hfc {
+
+Room sala_copa(int nivel) { return static_cast<Room>(static_cast<int>(Room::copa1) + std::clamp(nivel, 1, 6) - 1); }
+
+Room sala_chave(int nivel) {
+    return static_cast<Room>(static_cast<int>(Room::copa1_class) + std::clamp(nivel, 1, 6) - 1);
+}
+
+void build_cup_screen(World& world, int nivel, bool chave) {
+    clubes(world);
+    world.create<Decor>({0, 0}, pictures::cup_backdrop()).frame = nivel - 1;
+    Decor& trofeu = world.create<Decor>(pictures::kTrofeuChave, pictures::cup_trophy(), 55);
+    trofeu.frame = nivel - 1;
+    trofeu.scale = {pictures::kEscalaTrofeuChave, pictures::kEscalaTrofeuChave};
+    create_bracket(world, nivel);
+    world.create<CupController>({0, 0}, nivel);
+    world.create<CupTie>({0, 0}, nivel);
+    if (!chave) create_play_button(world, {500, 510});
+    world.create<BackButton>(
+        kReturnPlace, context(world).settings, [](World& w) { go_to(w, Room::eventos); }, cup_won_open);
+}
+
+}  // namespace hfc

@@ -1,0 +1,25 @@
+// The arrow's picture points back; mirrored, it points on. Its release drops the cached pictures before the hub
+// opens, as opening a slot does.
+#include "story/intro_arrow.h"
+
+#include "art/sounds.h"
+#include "art/story_art.h"
+#include "gamestate/context.h"
+
+namespace hfc {
+
+BotaoAvancar::BotaoAvancar() {
+    picture = &pictures::intro_arrow();
+    scale = {-1, 1};
+    clickable = true;
+    depth = 50;
+}
+
+void BotaoAvancar::on_release(World& world, int touch, Vec2) {
+    if (touch != 0) return;
+    world.play(static_cast<int>(Som::click2));
+    world.release_textures();
+    go_to(world, Room::controle_time);
+}
+
+}  // namespace hfc

@@ -1,0 +1,22 @@
+// The envelope follows the letter's state every frame; the read mark never goes back.
+#include "story/letter_icon.h"
+
+#include "art/story_art.h"
+#include "gamestate/context.h"
+#include "story/letters.h"
+
+namespace hfc {
+
+IconeCarta::IconeCarta(int carta_) : carta(carta_) {
+    picture = &pictures::letter_icon(carta);
+    depth = 20;
+    visible = false;
+}
+
+void IconeCarta::on_update(World& world) {
+    const Career& c = career(world);
+    visible = carta_desbloqueada(c, carta);
+    if (carta_lida(c, carta)) frame = 1;
+}
+
+}  // namespace hfc

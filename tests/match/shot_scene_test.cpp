@@ -1,0 +1,158 @@
+// The open-play shot scene: its set-up, the phase before play, the camera, the goal's heights, the automatic shot
+// and the ball that rests where nobody can play it.
+#include "match/shot/shot_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "scenes/scene_fixture.h"
+
+namespace hfc {
+namespace {
+
+using test::Driver;
+
+struct Cena_ {
+    explicit Cena_(int posicao_bola = 4) : d(7, test::arquivos_com_elenco(test::Elenco::melhor, 2)) {
+        Cronometro& c = test::ir_para_a_partida(d);
+        c.posicao_bola = posicao_bola;
+        test::abrir(d, Cena::partida);
+        bola = w().first<BolaPartida>();
+    }
+    World& w() { return d.game().world(); }
+    JogadorPartida* slot(int s) { return w().get<JogadorPartida>(bola->id.at(static_cast<std::size_t>(s))); }
+    GoleiroPartida* goleiro(bool adversario) {
+        for (GoleiroPartida* g : w().all<GoleiroPartida>())
+            if (g->adversario == adversario) return g;
+        return nullptr;
+    }
+    Driver d;
+    BolaPartida* bola = nullptr;
+};
+
+TEST(ShotScene, TheCarrierHoldsTheBallAndNothingEndsBeforeTheFirstAim) {
+    Cena_ c(4);
+    ASSERT_NE(c.bola, nullptr);
+    JogadorPartida* id4 = c.slot(4);
+    ASSERT_NE(id4, nullptr);
+    EXPECT_EQ(c.bola->pos, (id4->casa + Vec2{10, 0}));
+    EXPECT_EQ(id4->nome, c.d.game().context().slot->career.habilidades.Meio[2].Nome);
+    std::vector<Vec2> antes;
+    for (const AdversarioPartida* a : c.w().all<AdversarioPartida>()) antes.push_back(a->pos);
+    c.d.wait(600);
+    EXPECT_TRUE(id4->dominado);
+    EXPECT_FALSE(cena_encerrada(c.w()));
+    std::size_t i = 0;
+    for (const AdversarioPartida* a : c.w().all<AdversarioPartida>()) EXPECT_EQ(a->pos, antes[i++]);
+}
+
+TEST(ShotScene, TheCameraTargetStaysInItsBox) {
+    Cena_ c;
+    const CtrlViewPartida* alvo = c.w().first<CtrlViewPartida>();
+    ASSERT_NE(alvo, nullptr);
+    c.d.wait(1);  // the arrows take their places in the view
+    for (const SetaView* s : c.w().all<SetaView>()) {
+        if (s->direcao != SetaDirecao::direita && s->direcao != SetaDirecao::baixo) continue;
+        c.d.press(s->pos - c.w().view_pos());
+        c.d.wait(400);
+        c.d.release();
+    }
+    EXPECT_LE(alvo->pos.x, 1316);
+    EXPECT_LE(alvo->pos.y, 484);
+    EXPECT_GE(alvo->pos.x, 1310);
+}
+
+TEST(ShotScene, TheMouthScoresUnderTheBarAndTheStripBetweenBouncesBack) {
+    struct Caso {
+        double altura;
+        bool gol, banner, volta;
+    };
+    for (const Caso caso : {Caso{62, true, true, false}, Caso{72, false, true, false}, Caso{67, false, false, true}}) {
+        Cena_ c;
+        c.goleiro(true)->pos = {1750, 700};
+        c.goleiro(true)->casa = {1750, 700};
+        BolaPartida& b = *c.bola;
+        b.primeiro_chute = true;
+        b.chutar3 = false;
+        const LinhaDeGol& l = campo::kGolAdversario;
+        b.pos = {l.x_em(332) - 4, 332};
+        b.direction = 0;
+        b.speed = 3;
+        b.voo.height = caso.altura;
+        b.voo.angle = b.voo.grav;  // holds the height through the frame's tests
+        c.d.wait(1);
+        EXPECT_EQ(b.gol, caso.gol) << caso.altura;
+        EXPECT_EQ(c.w().exists<Banner>(), caso.banner) << caso.altura;
+        EXPECT_EQ(b.colidiu, caso.gol || caso.volta) << caso.altura;
+        if (caso.volta) {
+            EXPECT_GT(std::abs(angle_difference(b.direction, 0)), 90) << "off the bar, back into play";
+        }
+    }
+}
+
+TEST(ShotScene, TheFinisherShootsAtOnceWhenPlayIsAutomatic) {
+    Cena_ c;
+    c.w().first<BotaoChuteAutomatico>()->chute_automatico = true;
+    JogadorPartida* f = c.slot(c.bola->finalizador);
+    ASSERT_NE(f, nullptr);
+    for (AdversarioPartida* a : c.w().all<AdversarioPartida>()) a->pos = a->casa = {900, 700};
+    for (JogadorPartida* j : c.w().all<JogadorPartida>()) j->dominado = false;
+    c.bola->primeiro_chute = true;
+    c.bola->pos = f->pos + Vec2{6, 0};
+    c.bola->speed = 0;
+    c.d.wait(1);
+    EXPECT_TRUE(f->dominado);
+    EXPECT_GE(c.bola->speed, 8);
+    const double a1 = angle_difference(c.bola->direction, direction_to(f->pos, {1570, 300}));
+    const double a2 = angle_difference(c.bola->direction, direction_to(f->pos, {1605, 365}));
+    EXPECT_LE(std::min(std::abs(a1), std::abs(a2)), 3.5) << "the best skill aims within a few degrees";
+    EXPECT_EQ(c.bola->curvaChute, 0);
+}
+
+TEST(ShotScene, ABallAtRestThatNobodyCanPlayEndsTheAttempt) {
+    Cena_ c;
+    BolaPartida& b = *c.bola;
+    JogadorPartida* j = c.slot(4);
+    for (JogadorPartida* o : c.w().all<JogadorPartida>()) {
+        o->dominado = false;
+        o->comecar = true;
+    }
+    for (AdversarioPartida* a : c.w().all<AdversarioPartida>()) {
+        a->dominado = true;  // every opponent has had his touch
+        a->iniciar = true;
+    }
+    b.primeiro_chute = true;
+    b.chutar3 = false;
+    b.sem_go = true;
+    // The ball lies inside his circle, but his run ends at the landing point beside it.
+    b.pos = j->pos + Vec2{0, 25};
+    b.voo.xKick = j->pos.x;
+    b.voo.yKick = j->pos.y;
+    c.d.wait(kQuadrosSemJogada - 5);
+    EXPECT_FALSE(cena_encerrada(c.w()));
+    c.d.wait(10);
+    ASSERT_TRUE(c.w().exists<Banner>());
+    EXPECT_EQ(c.w().first<Banner>()->desfecho, DesfechoCena::miss);
+}
+
+TEST(ShotScene, AScoredBallThatLeavesTheRoomStaysAGoal) {
+    Cena_ c;
+    BolaPartida& b = *c.bola;
+    c.goleiro(true)->pos = {1750, 700};
+    b.primeiro_chute = true;
+    b.chutar3 = false;
+    b.pos = {campo::kGolAdversario.x_em(332) - 4, 332};
+    b.direction = 0;
+    b.speed = 3;
+    c.d.wait(1);
+    ASSERT_TRUE(b.gol);
+    b.pos = {1838, 332};
+    b.speed = 9;
+    c.d.wait(3);
+    ASSERT_EQ(c.w().all<Banner>().size(), 1u);
+    EXPECT_EQ(c.w().first<Banner>()->desfecho, DesfechoCena::goal);
+}
+
+}  // namespace
+}  // namespace hfc

@@ -1,0 +1,204 @@
+// The free-kick room: the spots and the wall, the goal line's goal, bar and over, the wall's block, the kicks played
+// through the pointer, and the wing cross's touches, which act only while the attempt is open.
+#include "scenes/free_kick/free_kick_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "scenes/scene_fixture.h"
+
+namespace hfc {
+namespace {
+
+using test::Driver;
+
+Driver& abrir_falta(Driver& d, ModoFalta modo) {
+    test::ir_para_a_partida(d);
+    d.game().world().first<Cronometro>()->modo = modo;
+    test::abrir(d, modo == ModoFalta::jogada    ? Cena::cruzamento
+                   : modo == ModoFalta::penalti ? Cena::penalti
+                                                : Cena::falta);
+    return d;
+}
+
+TEST(FreeKick, TwelveSpotsAndTheWallTowardTheNearerPost) {
+    for (int c = 0; c < 6; ++c)
+        for (int l = 0; l < 2; ++l) {
+            const Vec2 bola = lugar_da_falta(c, l);
+            const std::vector<Vec2> w = barreira_para(bola);
+            ASSERT_EQ(w.size(), 4u);
+            // The reference man stands 170 from the spot on the line to the nearer post; the others stand 23
+            // apart toward the middle of the goal.
+            const bool direita = bola.x >= 520;
+            const Vec2 poste = direita ? boca::kPosteDireitoNaLinha : boca::kPosteEsquerdoNaLinha;
+            const Vec2 ref = direita ? w[3] : w[0];
+            EXPECT_NEAR(distance(ref, bola), kDistanciaBarreira, 1e-9) << bola.x;
+            EXPECT_NEAR(distance(ref, bola) + distance(ref, poste), distance(bola, poste), 1e-9) << bola.x;
+            EXPECT_NEAR(w[1].x - w[0].x, kEspacoBarreira, 1e-9);
+        }
+    const std::vector<Vec2> esq = barreira_para({340, 400});
+    EXPECT_NEAR(esq[0].x, 369.9, 0.1);
+    EXPECT_NEAR(esq[0].y, 232.6, 0.1);
+    EXPECT_NEAR(esq[3].x, 438.9, 0.1);
+    const std::vector<Vec2> dir = barreira_para({640, 450});
+    EXPECT_NEAR(dir[0].x, 549.5, 0.1);
+    EXPECT_NEAR(dir[3].x, 618.5, 0.1);
+    EXPECT_NEAR(dir[0].y, 281.4, 0.1);
+}
+
+// A ball that meets the goal line in this frame at `altura`, with no keeper in the way.
+struct NaLinha {
+    Driver d{3, test::arquivos_com_elenco(test::Elenco::melhor)};
+    BolaFalta* bola = nullptr;
+    explicit NaLinha(double altura) {
+        abrir_falta(d, ModoFalta::penalti);
+        World& w = d.game().world();
+        w.destroy(*w.first<GoleiroDaBoca>());
+        bola = w.first<BolaFalta>();
+        bola->chutou = true;
+        bola->pos = {494, 124};
+        bola->direction = 90;
+        bola->speed = 3;
+        bola->voo.height = altura;
+        bola->voo.angle = bola->voo.grav;  // the flight step leaves it at this height
+        bola->voo.start_angle = 3;
+        d.wait(1);
+    }
+};
+
+TEST(FreeKick, AtTheGoalLineAGoalTheBarOrOver) {
+    struct Caso {
+        double altura;
+        bool gol, travessao;
+    };
+    for (const Caso& c : {Caso{0, true, false}, Caso{65, true, false}, Caso{65.5, false, true}, Caso{73, false, true},
+                          Caso{73.5, false, false}}) {
+        NaLinha t(c.altura);
+        EXPECT_EQ(t.bola->gol, c.gol) << c.altura;
+        EXPECT_EQ(t.bola->voltando, c.travessao) << c.altura;
+        EXPECT_TRUE(t.bola->verificou_linha_gol);
+    }
+}
+
+TEST(FreeKick, AGoalBringsOneBannerHalfASecondLaterAndCountsOnce) {
+    NaLinha t(20);
+    ASSERT_TRUE(t.bola->gol);
+    World& w = t.d.game().world();
+    t.d.wait(kAtrasoGol - 2);
+    EXPECT_FALSE(w.exists<Banner>());
+    // Leaving the room before the banner is no miss.
+    t.bola->pos = {494, -40};
+    t.d.wait(3);
+    ASSERT_EQ(w.all<Banner>().size(), 1u);
+    EXPECT_EQ(w.first<Banner>()->desfecho, DesfechoCena::goal);
+    const int antes = t.d.game().context().slot->career.valores.gol;
+    for (int i = 0; i < 400 && t.d.room() != static_cast<int>(Room::jogo); ++i) t.d.wait(1);
+    EXPECT_EQ(t.d.room(), static_cast<int>(Room::jogo));
+    EXPECT_EQ(t.d.game().context().slot->career.valores.gol, antes + 1);
+}
+
+TEST(FreeKick, ALowBallIsBlockedByTheWallAndTheMissComesASecondLater) {
+    Driver d(5, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_falta(d, ModoFalta::falta);
+    World& w = d.game().world();
+    BolaFalta* bola = w.first<BolaFalta>();
+    const Barreira* b = w.first<Barreira>();
+    ASSERT_TRUE(bola && b);
+    // Rolled along the ground straight at a wall player.
+    bola->chutou = true;
+    bola->pos = b->pos + Vec2{0, 2};
+    chutar_bola(*bola, bola->voo, 90, 4, 0, 0);
+    for (int i = 0; i < 20 && !bola->verificou_barreira; ++i) d.wait(1);
+    EXPECT_TRUE(bola->voltando);
+    EXPECT_EQ(bola->speed, 0);
+    d.wait(55);
+    EXPECT_FALSE(w.exists<Banner>());
+    d.wait(10);
+    ASSERT_TRUE(w.exists<Banner>());
+    EXPECT_EQ(w.first<Banner>()->desfecho, DesfechoCena::miss);
+}
+
+TEST(FreeKick, AKickWithoutPowerIsAMissAtOnce) {
+    Driver d(7, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_falta(d, ModoFalta::penalti);
+    test::chutar(d, {0, 0});
+    d.wait(4);
+    World& w = d.game().world();
+    ASSERT_TRUE(w.exists<Banner>());
+    EXPECT_EQ(w.first<Banner>()->desfecho, DesfechoCena::miss);
+}
+
+TEST(FreeKick, ThePenaltyPlayedByDragAndPickerLeavesTheSpotTowardTheAim) {
+    Driver d(9, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_falta(d, ModoFalta::penalti);
+    World& w = d.game().world();
+    const BolaFalta* bola = w.first<BolaFalta>();
+    ASSERT_EQ(bola->pos, kBolaPenalti);
+    // A full drag straight down: the ball goes straight up at half the taker's strength.
+    test::chutar(d, {0, 150}, {60, -40});
+    ASSERT_TRUE(bola->chutou);
+    EXPECT_NEAR(bola->direction, 90, 3);
+    EXPECT_NEAR(bola->speed, w.first<JogadorFalta>()->chute / 2, 0.5);
+    EXPECT_GT(bola->curvaChute, 0);  // a press right of the picker's centre
+    EXPECT_TRUE(w.exists<MiraBolaFalta>());
+}
+
+TEST(WingCross, TouchesActOnlyWhileTheAttemptIsOpen) {
+    Driver d(11, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_falta(d, ModoFalta::jogada);
+    World& w = d.game().world();
+    BolaFalta* bola = w.first<BolaFalta>();
+    const PosicaoFalta* p = w.first<PosicaoFalta>();
+    ASSERT_TRUE(p->jogada);
+    EXPECT_TRUE(bola->pos.y == 500 && (bola->pos.x <= 250 || bola->pos.x >= 750));
+    ASSERT_EQ(w.all<AtacanteFalta>().size(), 3u);
+    ASSERT_EQ(w.all<AdversarioFalta>().size(), 4u);
+    for (AdversarioFalta* a : w.all<AdversarioFalta>()) w.destroy(*a);
+    AtacanteFalta* j = w.all<AtacanteFalta>()[0];
+
+    // A ball lying at a forward's feet after the cross, once as it would be after a goal, once with its miss
+    // already scheduled: he does not touch it.
+    auto na_frente = [&](bool gol, bool miss) {
+        bola->chutou = true;
+        bola->pos = j->pos + Vec2{0, -4};
+        bola->speed = 0;
+        bola->voo.height = bola->voo.angle = bola->voo.start_angle = 0;
+        bola->gol = gol;
+        bola->mostrouMiss = miss;
+        j->chutou = false;
+        d.wait(1);
+        return j->chutou;
+    };
+    EXPECT_FALSE(na_frente(true, false));
+    EXPECT_FALSE(na_frente(false, true));
+    // An open attempt: he shoots from rest, and the keeper watches that shot.
+    bola->parar = true;
+    EXPECT_TRUE(na_frente(false, false));
+    EXPECT_FALSE(bola->parar);
+    EXPECT_GT(bola->speed, 0);
+    EXPECT_FALSE(bola->verificou_goleiro);
+}
+
+TEST(WingCross, ForwardsAreMovedInsideTheirCirclesBeforeTheCross) {
+    Driver d(13, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_falta(d, ModoFalta::jogada);
+    World& w = d.game().world();
+    AtacanteFalta* j = w.all<AtacanteFalta>()[1];
+    const Vec2 casa = j->casa;
+    // Dragged far beyond his reach: his target lands on his circle, toward the pointer.
+    d.press(j->pos + Vec2{0, -20});
+    d.move(casa + Vec2{j->range * 3, 0});
+    d.release();
+    d.wait(1);
+    ASSERT_TRUE(j->swipe);
+    EXPECT_NEAR(distance(j->swipe_alvo, casa), j->range, 0.5);
+    EXPECT_NEAR(j->swipe_alvo.y, casa.y, 0.5);
+    // He waits for the cross, then runs there.
+    d.wait(30);
+    EXPECT_EQ(j->pos, casa);
+    test::chutar(d, {40, 60});
+    d.wait(10);
+    EXPECT_GT(distance(j->pos, casa), 1);
+}
+
+}  // namespace
+}  // namespace hfc

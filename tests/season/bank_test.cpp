@@ -1,0 +1,109 @@
+// The bank: the loan limit, the repay step that pays at most its amount and only from enough cash, paying all
+// that the cash allows, and the screen's two modes.
+#include "season/bank.h"
+
+#include <gtest/gtest.h>
+
+#include "gamestate/context.h"
+#include "support/driver.h"
+#include "support/saves.h"
+
+namespace hfc {
+namespace {
+
+struct Caso {
+    double divida, caixa, quantia;
+    double divida_depois, caixa_depois;
+};
+
+Valores valores(double divida, double caixa) {
+    Valores v;
+    v.dinheiro_emprestado = divida;
+    v.Money = caixa;
+    return v;
+}
+
+TEST(Bank, ALoanIsGrantedOnlyWhileTheDebtStaysWithinTheLimit) {
+    const Caso casos[] = {
+        {0, 200000, 100000, 100000, 300000}, {450000, 0, 50000, 500000, 50000},  // exactly at the limit
+        {450000, 0, 100000, 450000, 0},                                          // over it
+        {490000.5, 10, 10000, 490000.5, 10},  // interest left less than the smallest loan
+        {525000, 0, 10000, 525000, 0},        // interest took the debt past the limit
+    };
+    for (const Caso& c : casos) {
+        Valores v = valores(c.divida, c.caixa);
+        emprestar(v, c.quantia);
+        EXPECT_EQ(v.dinheiro_emprestado, c.divida_depois) << c.divida << " + " << c.quantia;
+        EXPECT_EQ(v.Money, c.caixa_depois) << c.divida << " + " << c.quantia;
+    }
+}
+
+TEST(Bank, ARepayStepPaysAtMostItsAmountAndOnlyFromEnoughCash) {
+    const Caso casos[] = {
+        {55000, 200000, 50000, 5000, 150000},
+        {5000, 150000, 50000, 0, 145000},  // the rest of the debt, not the whole amount
+        {5000, 8000, 10000, 5000, 8000},   // cash below the amount pays nothing, however small the debt
+        {0, 100000, 10000, 0, 100000},     // no debt, nothing changes
+        {525000, 60000, 50000, 475000, 10000},
+    };
+    for (const Caso& c : casos) {
+        Valores v = valores(c.divida, c.caixa);
+        pagar(v, c.quantia);
+        EXPECT_EQ(v.dinheiro_emprestado, c.divida_depois) << c.divida << " - " << c.quantia;
+        EXPECT_EQ(v.Money, c.caixa_depois) << c.divida << " - " << c.quantia;
+    }
+    Valores v = valores(120000, 500000);
+    for (double esperado : {70000.0, 20000.0, 0.0}) {
+        pagar(v, 50000);
+        EXPECT_EQ(v.dinheiro_emprestado, esperado);
+    }
+    EXPECT_EQ(v.Money, 380000);
+}
+
+TEST(Bank, PayingAllClearsTheDebtOrEmptiesTheCash) {
+    Valores v = valores(300000, 100000);
+    pagar_tudo(v);
+    EXPECT_EQ(v.dinheiro_emprestado, 200000);
+    EXPECT_EQ(v.Money, 0);
+    v = valores(5000.25, 8000);
+    pagar_tudo(v);
+    EXPECT_EQ(v.dinheiro_emprestado, 0);
+    EXPECT_EQ(v.Money, 2999.75);
+}
+
+// The counter through the game: it opens in loan mode, the pay mode's buttons take the loan buttons' places, and
+// the screen opens in loan mode again.
+TEST(Bank, TheCounterSwitchesModesAndOpensInLoanMode) {
+    test::Driver d(1, {{"save1.ini", test::founded_save([](Career& c) { c.valores.Money = 1000; })}});
+    d.click({500, 320});
+    d.click({500, 170});
+    d.click({500, 462});  // the hub's PLAY: the events screen
+    d.click({250, 200});
+    ASSERT_EQ(d.room(), static_cast<int>(Room::banco));
+    const Valores& v = context(d.game().world()).slot->career.valores;
+
+    EXPECT_TRUE(d.shows("Loan amount: (5% interest per round)"));
+    EXPECT_FALSE(d.shows("All debt"));
+    d.click({770, 318});  // the 10.000$ loan; "All debt" stands here in pay mode, switched off
+    EXPECT_EQ(v.dinheiro_emprestado, 10000);
+    EXPECT_EQ(v.Money, 11000);
+    EXPECT_TRUE(d.shows("10000$ + 5% per round"));
+    EXPECT_TRUE(d.shows("11000$"));
+
+    ASSERT_TRUE(d.click_label("Pay"));
+    EXPECT_TRUE(d.shows("Pay the amount of:"));
+    EXPECT_FALSE(d.shows("100.000$"));
+    ASSERT_TRUE(d.click_label("All debt"));
+    EXPECT_EQ(v.dinheiro_emprestado, 0);
+    EXPECT_EQ(v.Money, 1000);
+
+    d.click({950, 42});
+    ASSERT_EQ(d.room(), static_cast<int>(Room::eventos));
+    d.click({250, 200});
+    EXPECT_TRUE(d.shows("Loan amount: (5% interest per round)"));
+    EXPECT_TRUE(d.shows("100.000$"));
+    EXPECT_FALSE(d.shows("All debt"));
+}
+
+}  // namespace
+}  // namespace hfc
