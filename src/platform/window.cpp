@@ -156,7 +156,7 @@ void Window::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const SDL_Keycode key = e.key.keysym.sym;
-            if (key == SDLK_SPACE && !e.key.repeat) {
+            if (key == SDLK_SPACE && !e.key.repeat && !text_entry_) {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
                 queue_.push({e.type == SDL_KEYDOWN ? Kind::press : Kind::release, 1, to_view(mx, my)});
@@ -165,7 +165,8 @@ void Window::handle(const SDL_Event& e) {
             break;
         }
         case SDL_TEXTINPUT:
-            if (std::string(e.text.text) != " ") queue_.type(e.text.text);  // space is the second touch
+            // Outside text entry the space bar is the second touch, not a character.
+            if (text_entry_ || std::string(e.text.text) != " ") queue_.type(e.text.text);
             break;
         default:
             break;
@@ -197,6 +198,7 @@ int Window::run(const Step& step) {
             if (frame.quit) return 0;
             release |= frame.release_textures;
             view_size_ = frame.view.max - frame.view.min;
+            text_entry_ = frame.text_entry;
             shown = std::move(frame);
             next += ticks_per_frame;
             due += 1;

@@ -39,6 +39,7 @@ class Window {
     InputQueue queue_;
     Vec2 view_size_{1000, 562};
     bool needs_redraw_ = true;
+    bool text_entry_ = false;  // the last frame asked for typing
     std::optional<SDL_FingerID> fingers_[2];
 };
 

@@ -31,7 +31,8 @@ struct FrameOutput {
     Box view;  // the part of the room the camera shows
     double master_gain = 1;
     bool release_textures = false;
-    bool quit = false;  // the program has ended
+    bool text_entry = false;  // text is being typed: the space bar types a space instead of being the second touch
+    bool quit = false;        // the program has ended
 };
 
 class World {
@@ -129,6 +130,8 @@ class World {
     void set_master_gain(double g) { master_gain_ = g; }
 
     void release_textures() { frame_.release_textures = true; }
+    // Asked for in every frame in which a text field takes typing.
+    void want_text_entry() { frame_.text_entry = true; }
     void request_restart() { restart_ = true; }
     [[nodiscard]] bool restart_requested() const { return restart_; }
     // Raises the program-end event on every instance.

@@ -74,6 +74,7 @@ void Keyboard::anchor(const World& world) {
 }
 
 void Keyboard::on_begin_frame(World& world) {
+    world.want_text_entry();  // the hardware keyboard types here, the space bar included
     anchor(world);
     holdTimer = any_held(world) ? holdTimer + 1 : 0;
 }
