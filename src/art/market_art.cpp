@@ -292,7 +292,7 @@ void paint_squad_backdrop(PaintContext& p, int) {
     fill(cr, 0x5c3c22);
     rounded(cr, x + 48, y + h - 2, 26, 6, 3);
     fill(cr, 0xffffff, 0.85);
-    plate(cr, 561, 146, 424, 427, kPanel, 16);
+    plate(cr, 561, 132, 424, 441, kPanel, 16);  // its top meets the feet of the position tabs
 }
 
 void cap_pill(cairo_t* cr, double x, double y, Colour cap) {

@@ -50,11 +50,8 @@ MessageBox::MessageBox(Tipo tipo, Familia familia, int indice, int lugar, double
 
 void MessageBox::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
-    // A notice goes with a release on it; a question stays until YES or NO.
-    if (tipo_ == Tipo::limite || tipo_ == Tipo::dinheiro) {
-        play(world, Som::click2);
-        world.destroy(*this);
-    }
+    // A notice goes, silently, with a release on it; a question stays until YES or NO.
+    if (tipo_ == Tipo::limite || tipo_ == Tipo::dinheiro) world.destroy(*this);
 }
 
 void MessageBox::on_release_anywhere(World& world, int touch, Vec2) {

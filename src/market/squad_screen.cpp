@@ -20,7 +20,8 @@ namespace {
 
 constexpr Tri kTitulo{"TEAM", "TIME", "EQUIPO"};
 constexpr std::array<Familia, 4> kPosicoes{Familia::goleiro, Familia::defesa, Familia::meio, Familia::ataque};
-constexpr double kTabsY = 120;
+// The tabs' feet (y 134) stay clear of the upper place cards, whose tops stand at y 138.
+constexpr double kTabsY = 106;
 constexpr std::array<double, 4> kTabsX{614, 720, 826, 932};
 
 // The ten places on the tactics board, the goal on the left: one line per position, places top to bottom.
@@ -57,18 +58,25 @@ PositionTab::PositionTab(Handle screen, Familia posicao) : screen_(screen), posi
     clickable = true;
 }
 
-void PositionTab::on_press(World& world, int touch, Vec2) {
-    if (touch != 0) return;
-    frame = 1;
-    world.play(static_cast<int>(Som::click));
+// Takes the place cards shown so far out of play, and everything else in the place-card area with them.
+void PositionTab::hide_place_cards(World& world) const {
     const Vec2 v = world.view_pos();
     world.deactivate_region(Box{v + kAreaLugaresMin, v + kAreaLugaresMax});
     if (auto* screen = world.get<SquadScreen>(screen_)) screen->mostrada.reset();
 }
 
+void PositionTab::on_press(World& world, int touch, Vec2) {
+    if (touch != 0) return;
+    frame = 1;
+    world.play(static_cast<int>(Som::click));
+    hide_place_cards(world);
+}
+
 void PositionTab::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
     frame = 0;
+    // A press begun off the tabs hid nothing, so the release clears the area itself: one set of cards at a time.
+    hide_place_cards(world);
     create_place_cards(world, posicao_);
     if (auto* screen = world.get<SquadScreen>(screen_)) screen->mostrada = posicao_;
 }

@@ -29,6 +29,8 @@ class PositionTab : public Instance {
     void draw(const World& world, DrawList& out) const override;
 
   private:
+    void hide_place_cards(World& world) const;
+
     Handle screen_;
     Familia posicao_;
 };

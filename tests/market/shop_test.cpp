@@ -205,8 +205,10 @@ TEST(Shops, OneReleaseDoesOneThing) {
     m.d.click(kLugaresPagina[5]);
     m.d.click(kYes);
     ASSERT_TRUE(m.drawn("You already have a goalkeeper. Sell it first."));
+    m.d.take_sounds();
     m.d.click(kBox);
     EXPECT_FALSE(m.box_open());
+    EXPECT_TRUE(m.d.take_sounds().empty());  // a notice goes without a sound of its own
 
     // NO changes nothing.
     const std::string before = test::slot_text(m.career());
@@ -316,7 +318,7 @@ TEST(SquadScreen, OpensOnTheGoalkeeperAndTabsSwapThePlaceCards) {
     ASSERT_EQ(m.d.room(), static_cast<int>(Room::menu));
     EXPECT_EQ(shown(), (std::vector<std::pair<Familia, int>>{{Familia::goleiro, 0}}));
 
-    const Vec2 defence_tab{720, 120};
+    const Vec2 defence_tab{720, 106};
     m.d.press(defence_tab);
     m.d.move({400, 300});
     m.d.release();
@@ -329,6 +331,14 @@ TEST(SquadScreen, OpensOnTheGoalkeeperAndTabsSwapThePlaceCards) {
     EXPECT_TRUE(m.drawn("K. Bramhall"));
     m.d.click(loja(Familia::defesa).cartas[1]);  // no sale outside the shop
     EXPECT_FALSE(m.box_open());
+
+    // A press begun off the tabs and released on one still leaves a single set: the defenders' cards do not
+    // stay under the midfielders'.
+    m.d.press({300, 300});
+    m.d.move({826, 106});
+    m.d.release();
+    EXPECT_EQ(shown(),
+              (std::vector<std::pair<Familia, int>>{{Familia::meio, 0}, {Familia::meio, 1}, {Familia::meio, 2}}));
 }
 
 TEST(PrizeBox, TheFirstReleaseAnywherePaysThePrizeOnce) {
