@@ -134,7 +134,8 @@ void paint_desk(PaintContext& p, int) {
         cairo_close_path(cr);
         inked(cr, 0x4a2716, 1.4);
     }
-    fountain_pen(cr, 840, 500, -0.5);
+    // Kept wholly under an open letter's sheet: any lower, and its end peeks out below the sheet's edge.
+    fountain_pen(cr, 840, 492, -0.5);
     // The inkwell by the blotter's corner.
     oval(cr, 962, 508, 26, 10);
     fill(cr, 0x000000, 0.3);

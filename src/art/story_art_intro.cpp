@@ -309,17 +309,16 @@ void monitor(cairo_t* cr, double x, double y, double w, double h) {
 void scene_hospital(cairo_t* cr, double w, double h) {
     fade(cr, 0, h, 0xb9d6d2, 0x8fb4b0);
     cairo_paint(cr);
-    // A window on the night behind the caption, and the wall's rail.
-    rounded(cr, 150, 30, 140, 110, 4);
-    inked(cr, 0x1a2846, 3);
+    // The wall's rail. The caption covers the upper left, so nothing with dark edges stands there: through the
+    // caption it would read as a stray block behind the words.
     cairo_rectangle(cr, 0, 160, w, 6);
     fill(cr, 0x6f8f8b);
     monitor(cr, 424, 12, 80, 58);
-    // The drip.
-    cairo_move_to(cr, 418, 84);
-    cairo_line_to(cr, 418, 254);
+    // The drip, just clear of the caption's right edge (x 418 here).
+    cairo_move_to(cr, 425, 84);
+    cairo_line_to(cr, 425, 254);
     stroke(cr, 0x8a96a3, 2.4);
-    rounded(cr, 410, 84, 16, 24, 5);
+    rounded(cr, 420, 84, 10, 22, 4);
     inked(cr, 0xe8f4ff, 1.6);
     // The bed's head rail on the right, the pillow, the grandfather sitting up in his gown with his cardigan
     // round his shoulders, and the blanket along the bottom.
