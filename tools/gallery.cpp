@@ -611,7 +611,7 @@ const std::vector<Screen>& screens() {
                [](Driver& d) {
                    d.wait(80);
                    d.click(hfc::test::alvo_na_vista(d.game().world()));
-                   d.wait(40);
+                   d.wait(75);
                }),
          squad()},
         {"room_defesa_partida-goal_contra",

@@ -2,6 +2,7 @@
 // squad, by a bot that aims and by one that presses at random, and prints one row for each:
 //   scene squad bot plays goal miss goal_contra stuck
 // It exits non-zero when a scene does not end, shows two banners, or leaves a score that differs from its banner.
+// HFC_SOAK_LINE=k plays only the k-th row.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -134,16 +135,24 @@ Plano planejar(Vec2 bola, Vec2 alvo, double chute, const std::vector<Obstaculo>&
     return melhor;
 }
 
-// The gesture of a kick: press at the ball, drag away from the heading, release, press the picker.
-void gesto_de_chute(std::deque<Acao>& fila, Vec2 bola_na_vista, const Plano& p, double chute, double arrasto) {
+// The press of the picker for a height, on its centre line's middle: no new curve.
+Acao no_seletor(double altura) { return {Acao::Tipo::apertar, {500, 250 - (altura - 20) * 1.33}}; }
+
+// The gesture of a kick: press at the ball (below it when it lies too near the top of the screen for a press),
+// drag away from the heading, release, press the picker.
+void gesto_de_chute(std::deque<Acao>& fila, const BolaDeChute& bola, const World& w, const Plano& p) {
+    const double chute = bola.chute, arrasto = bola.mira.arrasto;
     const double len = chute > 0 ? std::min(arrasto, arrasto * p.forca / chute) : 0;
-    const Vec2 fim = bola_na_vista + along(p.rumo + 180, len);
-    fila.push_back({Acao::Tipo::apertar, bola_na_vista});
-    for (int i = 1; i <= 6; ++i) fila.push_back({Acao::Tipo::mover, bola_na_vista + (fim - bola_na_vista) * (i / 6.0)});
+    Vec2 inicio = bola.pos;
+    if (inicio.y <= bola.mira.y_minimo + 4) inicio.y = bola.mira.y_minimo + 6;
+    inicio = inicio - w.view_pos();
+    const Vec2 fim = inicio + along(p.rumo + 180, len);
+    fila.push_back({Acao::Tipo::apertar, inicio});
+    for (int i = 1; i <= 6; ++i) fila.push_back({Acao::Tipo::mover, inicio + (fim - inicio) * (i / 6.0)});
     fila.push_back({Acao::Tipo::soltar, {}});
     fila.push_back({Acao::Tipo::esperar, {}});
     // The picker stands at (500, 250) of the view: height by the distance above its centre line, no curve.
-    fila.push_back({Acao::Tipo::apertar, {500, 250 - (p.altura - 20) * 1.33}});
+    fila.push_back(no_seletor(p.altura));
     fila.push_back({Acao::Tipo::soltar, {}});
 }
 
@@ -221,6 +230,7 @@ class Bot {
     }
 
     void planejar_partida(const World& w) {
+        if (seletor_pendente(w)) return;
         const BolaPartida* bola = w.first<BolaPartida>();
         if (!bola || !bola->mira_aberta(w) || bola->chutar || w.exists<Seletor>()) return;
         const JogadorPartida* j = bola->jogador(w);
@@ -259,11 +269,20 @@ class Bot {
             if (p.folga > melhor.folga) melhor = p;
         }
         if (melhor.folga < -1e8) melhor = {direction_to(bola->pos, {l.x0, l.y0}), bola->chute * 0.6, 60, 0};
-        gesto_de_chute(fila_, bola->pos - w.view_pos(), melhor, bola->chute, 150);
+        gesto_de_chute(fila_, *bola, w, melhor);
         esperar(4);
     }
 
+    // A picker left standing (an aim that began by chance) is pressed for a middling height.
+    bool seletor_pendente(const World& w) {
+        if (!w.exists<Seletor>()) return false;
+        fila_.push_back(no_seletor(50));
+        fila_.push_back({Acao::Tipo::soltar, {}});
+        return true;
+    }
+
     void planejar_escanteio(const World& w) {
+        if (seletor_pendente(w)) return;
         const BolaEscanteio* bola = w.first<BolaEscanteio>();
         if (!bola || bola->sem_go || !bola->mira_aberta(w) || w.exists<Seletor>()) return;
         std::vector<Obstaculo> oponentes;
@@ -282,7 +301,7 @@ class Bot {
             auto chegou = [&](Vec2, double h) { return h < 1 ? 1 : 0; };
             melhor = planejar(bola->pos, {780, 300}, bola->chute, oponentes, kGravidadeAberta, false, chegou);
         }
-        gesto_de_chute(fila_, bola->pos - w.view_pos(), melhor, bola->chute, 150);
+        gesto_de_chute(fila_, *bola, w, melhor);
         esperar(4);
     }
 
@@ -351,6 +370,18 @@ class Bot {
     bool defendeu_ = false;
 };
 
+// Where a play that did not end stood, for whoever looks into it.
+void descrever_parada(Driver& d) {
+    const World& w = d.game().world();
+    std::fprintf(stderr, "  stuck in room %d, attempt decided %d, banners %zu\n", d.room(), cena_encerrada(w),
+                 w.all<Banner>().size());
+    if (const auto* b = w.first<BolaDeChute>())
+        std::fprintf(stderr, "  ball (%.0f, %.0f) height %.1f speed %.2f aim %d drag %d picker %d\n", b->pos.x,
+                     b->pos.y, b->voo.height, b->speed, b->mira_aberta(w), b->chutar, w.exists<Seletor>());
+    if (const auto* b = w.first<BolaProfunda>())
+        std::fprintf(stderr, "  ball (%.0f, %.0f) scale %d speed %.2f\n", b->pos.x, b->pos.y, b->escala, b->speed);
+}
+
 void jogar(Linha& linha, int n, std::uint64_t semente) {
     Driver d(semente, hfc::test::arquivos_com_elenco(linha.elenco, linha.cenario == Cenario::shot ? 2 : 4));
     hfc::test::ir_para_a_partida(d);
@@ -389,27 +420,6 @@ void jogar(Linha& linha, int n, std::uint64_t semente) {
         while (d.room() != jogo && quadros < kLimiteQuadros) {
             bot.passo(d);
             quadros += 1;
-            if (std::getenv("HFC_SOAK_TRACE") && linha.cenario == Cenario::shot && !resultado) {
-                const World& mundo = d.game().world();
-                static thread_local char antes[200];
-                if (const auto* b = mundo.first<BolaPartida>(); b && !mundo.exists<Banner>())
-                    std::snprintf(antes, sizeof antes, "(%.0f,%.0f) h%.0f v%.1f dir %.0f", b->pos.x, b->pos.y,
-                                  b->voo.height, b->speed, b->direction);
-                if (const auto* b = mundo.first<BolaPartida>(); b && mundo.exists<Banner>()) {
-                    std::fprintf(stderr, "before %s\n", antes);
-                    const auto* a = b->oponente(mundo);
-                    const auto* j = b->jogador(mundo);
-                    double dk = 1e9;
-                    for (const auto* g : mundo.all<GoleiroPartida>())
-                        if (g->adversario) dk = distance(g->pos, b->pos);
-                    std::fprintf(stderr,
-                                 "end f%d ball (%.0f,%.0f) h%.0f v%.1f saiu %d col %d parada %d opp %.0f keeper %.0f "
-                                 "own %.0f range %.0f\n",
-                                 quadros, b->pos.x, b->pos.y, b->voo.height, b->speed, b->saiu, b->colidiu,
-                                 b->quadros_parada, a ? distance(a->pos, b->pos) : -1, dk,
-                                 j ? distance(j->casa, b->pos) : -1, j ? j->range : 0);
-                }
-            }
             for (const Banner* b : d.game().world().all<Banner>()) {
                 vistos.insert((std::uint64_t(b->handle().slot) << 32) | b->handle().generation);
                 if (!resultado) resultado = b->desfecho;
@@ -417,26 +427,7 @@ void jogar(Linha& linha, int n, std::uint64_t semente) {
         }
         linha.jogos += 1;
         if (d.room() != jogo) {
-            if (std::getenv("HFC_SOAK_TRACE")) {
-                const World& mundo = d.game().world();
-                std::fprintf(stderr, "stuck in room %d\n", d.room());
-                if (const auto* b = mundo.first<BolaDefesa>())
-                    std::fprintf(stderr, "  ball (%.0f,%.0f) e%d gol %d frente %d tras %d chutada %d t0 %d t1 %d\n",
-                                 b->pos.x, b->pos.y, b->escala, b->gol, b->frente, b->tras, b->chutada, b->timers[0],
-                                 b->timers[1]);
-                if (const auto* b = mundo.first<BolaPartida>()) {
-                    const auto* j = b->jogador(mundo);
-                    std::fprintf(stderr,
-                                 "  shot ball (%.0f,%.0f) h%.1f v%.2f chutar3 %d sem_go %d pc %d chutar2 %d parada %d "
-                                 "j dom %d dist %.0f range %.0f casa %.0f\n",
-                                 b->pos.x, b->pos.y, b->voo.height, b->speed, b->chutar3, b->sem_go, b->primeiro_chute,
-                                 b->chutar2, b->quadros_parada, j ? j->dominado : -1, j ? distance(j->pos, b->pos) : -1,
-                                 j ? j->range : 0, j ? distance(j->casa, b->pos) : 0);
-                }
-                if (const auto* r = mundo.first<RedeEsc>())
-                    std::fprintf(stderr, "  net parar %d terminou %d frame %.1f\n", r->parar, r->terminou, r->frame);
-                std::fprintf(stderr, "  encerrada %d banners %zu\n", cena_encerrada(mundo), mundo.all<Banner>().size());
-            }
+            descrever_parada(d);
             linha.stuck += 1;
             linha.erros.push_back(std::string(kNomeCenario[int(linha.cenario)]) + ": play " + std::to_string(i) +
                                   " did not end");

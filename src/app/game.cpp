@@ -15,7 +15,9 @@ Game::~Game() = default;
 
 void Game::launch() {
     world_.reset();
-    context_ = std::make_unique<Context>(Context{load_settings(storage_), storage_, std::nullopt, seed_});
+    std::optional<std::string> damaged;
+    const Settings settings = load_settings(storage_, &damaged);
+    context_ = std::make_unique<Context>(Context{settings, storage_, std::nullopt, seed_, std::move(damaged)});
     world_ = std::make_unique<World>(build_room, random_, context_.get());
     world_->set_master_gain(master_gain(context_->settings));
     world_->go_to(static_cast<int>(Room::inicial));

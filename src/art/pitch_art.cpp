@@ -108,7 +108,7 @@ Vec2 tamanho_gol(const LinhaDeGol& l) {
 Vec2 origem_gol(const LinhaDeGol& l) { return {kMargemGol, l.altura + kMargemGol}; }
 
 // A goal frame and its net as the side view shows it (lado +1), painted in the goal picture's units.
-void pintar_gol_lateral(cairo_t* cr, const LinhaDeGol& l) {
+void pintar_gol_lateral(cairo_t* cr, const LinhaDeGol& l, int frame) {
     const Vec2 o = origem_gol(l);
     cairo_translate(cr, o.x - l.x_em(l.y_cima), o.y - l.y_cima);
     const Vec2 pc{l.x_em(l.y_cima), l.y_cima}, pb{l.x_em(l.y_baixo), l.y_baixo};
@@ -122,27 +122,49 @@ void pintar_gol_lateral(cairo_t* cr, const LinhaDeGol& l) {
     cairo_line_to(cr, pb.x, pb.y + 2);
     cairo_close_path(cr);
     fill(cr, 0x000000, 0.18);
-    // Net panels: the roof, the back and the two sides, a light fill and a mesh.
-    auto painel = [&](std::array<Vec2, 4> q, double a) {
-        cairo_move_to(cr, q[0].x, q[0].y);
-        for (int i = 1; i < 4; ++i) cairo_line_to(cr, q[i].x, q[i].y);
+    // Net panels: the roof, the back and the two sides, a light fill and a mesh. A ball in the net swells the back
+    // panel outward for a few frames.
+    const double inchar = frame == 0 ? 0 : std::sin(frame / static_cast<double>(kQuadrosRedeLateral) * kTau / 2) * 9;
+    auto painel = [&](std::array<Vec2, 4> q, double a, double bojo) {
+        auto ponto = [&](double t, double u) {
+            const Vec2 e = q[0] + (q[1] - q[0]) * t, d = q[3] + (q[2] - q[3]) * t;
+            return e + (d - e) * u + Vec2{bojo * std::sin(t * kTau / 2) * std::sin(u * kTau / 2), 0};
+        };
+        for (int k = 0; k <= 16; ++k) {
+            const Vec2 v = k <= 4    ? ponto(k / 4.0, 0)
+                           : k <= 8  ? ponto(1, (k - 4) / 4.0)
+                           : k <= 12 ? ponto(1 - (k - 8) / 4.0, 1)
+                                     : ponto(0, 1 - (k - 12) / 4.0);
+            if (k == 0)
+                cairo_move_to(cr, v.x, v.y);
+            else
+                cairo_line_to(cr, v.x, v.y);
+        }
         cairo_close_path(cr);
         fill(cr, 0xffffff, a);
         for (int i = 1; i < 10; ++i) {
             const double t = i / 10.0;
-            const Vec2 a0 = q[0] + (q[1] - q[0]) * t, a1 = q[3] + (q[2] - q[3]) * t;
-            const Vec2 b0 = q[0] + (q[3] - q[0]) * t, b1 = q[1] + (q[2] - q[1]) * t;
-            cairo_move_to(cr, a0.x, a0.y);
-            cairo_line_to(cr, a1.x, a1.y);
-            cairo_move_to(cr, b0.x, b0.y);
-            cairo_line_to(cr, b1.x, b1.y);
+            for (int j = 0; j <= 8; ++j) {
+                const Vec2 v = ponto(t, j / 8.0);
+                if (j == 0)
+                    cairo_move_to(cr, v.x, v.y);
+                else
+                    cairo_line_to(cr, v.x, v.y);
+            }
+            for (int j = 0; j <= 8; ++j) {
+                const Vec2 w = ponto(j / 8.0, t);
+                if (j == 0)
+                    cairo_move_to(cr, w.x, w.y);
+                else
+                    cairo_line_to(cr, w.x, w.y);
+            }
         }
         stroke(cr, 0xffffff, 0.8, 0.55);
     };
-    painel({fc, fb, up(fb, hf), up(fc, hf)}, 0.10);
-    painel({pc, fc, up(fc, hf), up(pc, h)}, 0.12);
-    painel({up(pc, h), up(pb, h), up(fb, hf), up(fc, hf)}, 0.08);
-    painel({pb, fb, up(fb, hf), up(pb, h)}, 0.12);
+    painel({fc, fb, up(fb, hf), up(fc, hf)}, 0.10, inchar);
+    painel({pc, fc, up(fc, hf), up(pc, h)}, 0.12, 0);
+    painel({up(pc, h), up(pb, h), up(fb, hf), up(fc, hf)}, 0.08, 0);
+    painel({pb, fb, up(fb, hf), up(pb, h)}, 0.12, 0);
     // The rear frame, then the posts and the bar in front.
     for (auto [a, b] :
          {std::pair{fc, up(fc, hf)}, std::pair{fb, up(fb, hf)}, std::pair{up(fc, hf), up(fb, hf)}, std::pair{fc, fb}}) {
@@ -198,7 +220,7 @@ void pintar_campo_partida(PaintContext& p, int) {
     fill(cr, kLinha);
 }
 
-void pintar_gol_partida(PaintContext& p, int) { pintar_gol_lateral(p.cr, kGolAdversario); }
+void pintar_gol_partida(PaintContext& p, int frame) { pintar_gol_lateral(p.cr, kGolAdversario, frame); }
 
 // ---- the corner's end of the pitch ----
 
@@ -278,7 +300,7 @@ void pintar_campo_escanteio(PaintContext& p, int) {
     fill(cr, kGold);
 }
 
-void pintar_gol_escanteio(PaintContext& p, int) { pintar_gol_lateral(p.cr, kGolEscanteio); }
+void pintar_gol_escanteio(PaintContext& p, int frame) { pintar_gol_lateral(p.cr, kGolEscanteio, frame); }
 
 // ---- the goal from the front ----
 
@@ -339,8 +361,33 @@ void pintar_rede(PaintContext& p, int frame) {
         }
     }
     stroke(cr, 0xffffff, 1.2, 0.5);
+    // The roof of the net, seen over the bar as it runs back to the rear frame: the upper net.
+    const double w = campo::kLarguraPoste, topo_fundo = 28;
+    const double te = t - w;
+    cairo_move_to(cr, l - w + 4, te);
+    cairo_line_to(cr, r + w - 4, te);
+    cairo_line_to(cr, r - 15, topo_fundo);
+    cairo_line_to(cr, l + 15, topo_fundo);
+    cairo_close_path(cr);
+    fill(cr, 0xffffff, 0.16 + (frame == 0 ? 0 : 0.06));
+    for (int i = 0; i <= 36; ++i) {
+        const double k = i / 36.0;
+        cairo_move_to(cr, l - w + 4 + (r - l + 2 * w - 8) * k, te);
+        cairo_line_to(cr, l + 15 + (r - l - 30) * k,
+                      topo_fundo - (frame == 0 ? 0 : bulge * 0.15 * std::sin(k * kTau / 2)));
+    }
+    for (int i = 1; i < 3; ++i) {
+        const double y = te - (te - topo_fundo) * i / 3.0;
+        const double x0 = l - w + 4 + (l + 15 - (l - w + 4)) * i / 3.0,
+                     x1 = r + w - 4 + (r - 15 - (r + w - 4)) * i / 3.0;
+        cairo_move_to(cr, x0, y);
+        cairo_line_to(cr, x1, y);
+    }
+    stroke(cr, 0xffffff, 1.1, 0.55);
+    cairo_move_to(cr, l + 15, topo_fundo);
+    cairo_line_to(cr, r - 15, topo_fundo);
+    stroke(cr, 0xd9dde3, 3);
     // The frame: posts and bar with their shadow.
-    const double w = campo::kLarguraPoste;
     cairo_rectangle(cr, l - w, t - w, w, b - t + w + 10);
     cairo_rectangle(cr, r, t - w, w, b - t + w + 10);
     cairo_rectangle(cr, l - w, t - w, r - l + 2 * w, w);
@@ -358,8 +405,13 @@ const Picture& campo_partida() {
     return p;
 }
 const Picture& gol_partida() {
-    static const Picture p{
-        "pitch_open_play_goal", tamanho_gol(kGolAdversario), origem_gol(kGolAdversario), 1, pintar_gol_partida, {}, {}};
+    static const Picture p{"pitch_open_play_goal",
+                           tamanho_gol(kGolAdversario),
+                           origem_gol(kGolAdversario),
+                           kQuadrosRedeLateral,
+                           pintar_gol_partida,
+                           {},
+                           {}};
     return p;
 }
 const Picture& campo_escanteio() {
@@ -367,8 +419,13 @@ const Picture& campo_escanteio() {
     return p;
 }
 const Picture& gol_escanteio() {
-    static const Picture p{
-        "pitch_corner_goal", tamanho_gol(kGolEscanteio), origem_gol(kGolEscanteio), 1, pintar_gol_escanteio, {}, {}};
+    static const Picture p{"pitch_corner_goal",
+                           tamanho_gol(kGolEscanteio),
+                           origem_gol(kGolEscanteio),
+                           kQuadrosRedeLateral,
+                           pintar_gol_escanteio,
+                           {},
+                           {}};
     return p;
 }
 const Picture& campo_frontal() {

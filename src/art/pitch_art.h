@@ -57,6 +57,7 @@ namespace pictures {
 // The opponent's goal frame and net; origin at the foot of its upper post. The club's goal is the same picture
 // mirrored (horizontal scale -1) at the foot of its own upper post.
 [[nodiscard]] const Picture& gol_partida();
+inline constexpr int kQuadrosRedeLateral = 6;  // frame 0 at rest, then the back of the net swells and settles
 // The corner's end of the pitch, 1200 x 676, origin at the top-left, and its goal, origin at its upper post's foot.
 [[nodiscard]] const Picture& campo_escanteio();
 [[nodiscard]] const Picture& gol_escanteio();

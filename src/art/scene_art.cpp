@@ -193,52 +193,54 @@ void pintar_marca_mira(PaintContext& p, int) {
     fill(cr, kGold);
 }
 
-// A small flight path: a ball lobbed from the left to the right at `altura` (0 low, 1 high), bent by `curva`.
-void trajetoria(cairo_t* cr, double x, double y, double w, double altura, double curva, Colour c) {
+// A small flight seen from the side of the kick: a ball lobbed over `w` that rises by `altura` (0 low, 1 the
+// highest) and bends by `curva` (-1 to 1; the end swings up or down the picture).
+void trajetoria(cairo_t* cr, double x, double y, double w, double altura, double curva, Colour c, double alpha) {
+    const double pico = 4 + 26 * altura;
+    const double fim_y = y - curva * 9;
     cairo_move_to(cr, x - w / 2, y);
-    cairo_curve_to(cr, x - w / 4, y - 6 - 34 * altura, x + w / 4, y - 6 - 34 * altura + curva * 6, x + w / 2,
-                   y + curva * 10);
-    stroke(cr, c, 2.2, 0.9);
-    oval(cr, x + w / 2, y + curva * 10, 3, 3);
-    fill(cr, 0xffffff);
+    cairo_curve_to(cr, x - w / 6, y - pico * 1.3, x + w / 6 + curva * 6, fim_y - pico * 1.3, x + w / 2, fim_y);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, c, 2.2, alpha);
+    oval(cr, x - w / 2, y, 2.4, 2.4);
+    fill(cr, 0xffffff, alpha);
+    oval(cr, x + w / 2, fim_y, 3.2, 3.2);
+    fill(cr, c, alpha);
 }
 
+// The picker: every cell shows the flight a press there gives. Rows farther above or below the centre line fly
+// higher (both halves alike); columns farther from the middle bend more, left one way and right the other.
 void pintar_seletor(cairo_t* cr, double base) {
-    const double L = kLadoSeletor;
+    const double L = kLadoSeletor, m = 10, c = L / 2;
     plate(cr, 4, 4, L - 8, L - 8, kPanel, 18, 5);
-    // Heights: bands from the centre line out, low near it and high at the top and bottom edges.
-    for (int i = 0; i < 5; ++i) {
-        const double d0 = 12 + i * 23.0, d1 = d0 + 23;
-        const double a = 0.05 + 0.05 * i;
-        cairo_rectangle(cr, 12, L / 2 - d1, L - 24, d1 - d0);
-        cairo_rectangle(cr, 12, L / 2 + d0, L - 24, d1 - d0);
-        fill(cr, kGold, a);
+    const int colunas = 5, linhas = 3;
+    const double cw = (L - 2 * m) / colunas, ch = (c - m) / linhas;
+    for (int metade = 0; metade < 2; ++metade) {
+        for (int r = 0; r < linhas; ++r) {
+            const double y0 = metade == 0 ? c - (r + 1) * ch : c + r * ch;
+            cairo_rectangle(cr, m, y0, L - 2 * m, ch);
+            fill(cr, kGold, 0.05 + 0.07 * r);
+            for (int k = 0; k < colunas; ++k) {
+                const double cx = m + (k + 0.5) * cw, cy = y0 + ch * 0.72;
+                const double curva = (k - 2) / 2.0;
+                trajetoria(cr, cx, cy, cw * 0.62, (r + 0.5) / linhas, curva, k == 2 ? 0xffffff : 0x9fd4ff,
+                           k == 2 ? 0.95 : 0.85);
+            }
+        }
     }
-    cairo_move_to(cr, 12, L / 2);
-    cairo_line_to(cr, L - 12, L / 2);
-    stroke(cr, 0xffffff, 2, 0.6);
-    cairo_move_to(cr, L / 2, 12);
-    cairo_line_to(cr, L / 2, L - 12);
-    stroke(cr, 0xffffff, 1.5, 0.35);
-    // Flight paths: the height above and below, the bend left and right.
-    for (int row = 0; row < 2; ++row) {
-        const double sgn = row == 0 ? -1 : 1;
-        trajetoria(cr, L / 2, L / 2 + sgn * 38 + 10, 52, 0.25, 0, 0xffffff);
-        trajetoria(cr, L / 2, L / 2 + sgn * 96 + 12, 52, 1.0, 0, 0xffffff);
-        trajetoria(cr, 52, L / 2 + sgn * 70 + 10, 46, 0.6, -1.4, 0x9fd4ff);
-        trajetoria(cr, L - 52, L / 2 + sgn * 70 + 10, 46, 0.6, 1.4, 0x9fd4ff);
+    for (int k = 1; k < colunas; ++k) {
+        cairo_move_to(cr, m + k * cw, m);
+        cairo_line_to(cr, m + k * cw, L - m);
     }
-    // Curve arrows at the sides.
-    for (int side = 0; side < 2; ++side) {
-        const double x = side == 0 ? 26 : L - 26, s = side == 0 ? -1 : 1;
-        cairo_arc(cr, x - s * 10, L / 2, 12, side == 0 ? kTau / 2 - 0.9 : -0.9, side == 0 ? kTau / 2 + 0.9 : 0.9);
-        stroke(cr, 0x9fd4ff, 3);
-    }
-    oval(cr, L / 2, L / 2, 9, 9);
+    stroke(cr, 0xffffff, 1, 0.12);
+    cairo_move_to(cr, m, c);
+    cairo_line_to(cr, L - m, c);
+    stroke(cr, 0xffffff, 2.5, 0.7);
+    oval(cr, c, c, 7, 7);
     fill(cr, 0xffffff);
-    oval(cr, L / 2, L / 2, 9, 9);
+    oval(cr, c, c, 7, 7);
     stroke(cr, kInk, 1.5);
-    kit::text(cr, base > 20 ? "30" : "20", 0, 11, L / 2 + 20, L / 2 - 9, 0xffffff, Align::left);
+    kit::text(cr, base > 20 ? "30" : "20", 0, 11, c + 14, c + 10, 0xffffff, Align::left);
 }
 
 void pintar_seletor_altura(PaintContext& p, int) { pintar_seletor(p.cr, 20); }
@@ -302,6 +304,27 @@ void pintar_anel(PaintContext& p, int) {
     stroke(cr, kGold, 3, 0.95);
 }
 
+void pintar_dica(PaintContext& p, int) {
+    cairo_t* cr = p.cr;
+    cairo_translate(cr, 84, 84);
+    oval(cr, 0, 0, 80, 80);
+    fill(cr, 0xffffff, 0.07);
+    oval(cr, 0, 0, 79, 79);
+    cairo_set_dash(cr, std::array<double, 2>{10, 8}.data(), 2, 0);
+    stroke(cr, 0xffffff, 2.5, 0.85);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    // Four chevrons pointing at the ball.
+    for (int i = 0; i < 4; ++i) {
+        cairo_save(cr);
+        cairo_rotate(cr, i * kTau / 4 + kTau / 8);
+        cairo_move_to(cr, 58, -9);
+        cairo_line_to(cr, 48, 0);
+        cairo_line_to(cr, 58, 9);
+        stroke(cr, kGold, 4);
+        cairo_restore(cr);
+    }
+}
+
 // ---- camera and switches ----
 
 void pintar_seta_camera(PaintContext& p, int) {
@@ -344,19 +367,85 @@ void pintar_auto(PaintContext& p, int frame) {
 
 // ---- banners ----
 
-void pintar_banner(cairo_t* cr, int frame, Colour cor, Colour faixa) {
+enum class Selo { estrelas, cruz, rede };
+
+// A small five-pointed star.
+void estrela(cairo_t* cr, double x, double y, double r, Colour c) {
+    for (int i = 0; i < 10; ++i) {
+        const double a = -kTau / 4 + i * kTau / 10, rr = i % 2 == 0 ? r : r * 0.45;
+        if (i == 0)
+            cairo_move_to(cr, x + std::cos(a) * rr, y + std::sin(a) * rr);
+        else
+            cairo_line_to(cr, x + std::cos(a) * rr, y + std::sin(a) * rr);
+    }
+    cairo_close_path(cr);
+    fill(cr, c);
+}
+
+// The badge at each end of the ribbon: stars for a goal, a cross for a miss, a ball in a net for a goal against.
+void selo(cairo_t* cr, double x, double y, Selo s, Colour c) {
+    oval(cr, x, y, 30, 30);
+    fill(cr, 0x000000, 0.25);
+    oval(cr, x, y, 27, 27);
+    fill(cr, 0xffffff, 0.95);
+    oval(cr, x, y, 27, 27);
+    stroke(cr, c, 3);
+    switch (s) {
+        case Selo::estrelas:
+            estrela(cr, x, y + 1, 17, kGold);
+            estrela(cr, x, y + 1, 7, 0xfff3c4);
+            break;
+        case Selo::cruz:
+            cairo_move_to(cr, x - 11, y - 11);
+            cairo_line_to(cr, x + 11, y + 11);
+            cairo_move_to(cr, x + 11, y - 11);
+            cairo_line_to(cr, x - 11, y + 11);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            stroke(cr, c, 6);
+            break;
+        case Selo::rede:
+            for (int i = -2; i <= 2; ++i) {
+                cairo_move_to(cr, x + i * 7, y - 16);
+                cairo_line_to(cr, x + i * 7, y + 16);
+                cairo_move_to(cr, x - 16, y + i * 7);
+                cairo_line_to(cr, x + 16, y + i * 7);
+            }
+            stroke(cr, c, 1.5, 0.6);
+            cairo_save(cr);
+            cairo_translate(cr, x + 3, y + 3);
+            paint_ball(cr, 11, 30);
+            cairo_restore(cr);
+            break;
+    }
+}
+
+void pintar_banner(cairo_t* cr, int frame, Colour cor, Colour faixa, Selo s, bool festa) {
     const double t = std::min(1.0, (frame + 1) / 6.0);
     const double ease = 1 - (1 - t) * (1 - t);
-    const double w = 600 * (0.35 + 0.65 * ease), h = 118;
-    cairo_translate(cr, 310, 75);
+    const double w = 560 * (0.35 + 0.65 * ease), h = 112;
+    cairo_translate(cr, 330, 105);
+    if (festa) {
+        // Confetti thrown out from behind the ribbon as it arrives.
+        static constexpr Colour kConfete[] = {kGold, 0xffffff, kClubBlue, 0x4cc36a, 0xff7a59};
+        for (int i = 0; i < 46; ++i) {
+            const double a = i * 2.399963, r = (70 + (i * 37) % 230) * ease;
+            const double x = std::cos(a) * r * 1.15, y = std::sin(a) * r * 0.42;
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, a * 3);
+            cairo_rectangle(cr, -4, -2, 8, 4);
+            fill(cr, kConfete[i % 5], ease);
+            cairo_restore(cr);
+        }
+    }
     cairo_save(cr);
     cairo_rotate(cr, -0.035);
     // Tails of the ribbon.
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, side * (w / 2 - 30), -h / 2 + 18);
-        cairo_line_to(cr, side * (w / 2 + 22), -h / 2 + 18);
-        cairo_line_to(cr, side * (w / 2 + 4), 0 + 10);
-        cairo_line_to(cr, side * (w / 2 + 22), h / 2 + 4);
+        cairo_line_to(cr, side * (w / 2 + 26), -h / 2 + 18);
+        cairo_line_to(cr, side * (w / 2 + 6), 10);
+        cairo_line_to(cr, side * (w / 2 + 26), h / 2 + 4);
         cairo_line_to(cr, side * (w / 2 - 30), h / 2 + 4);
         cairo_close_path(cr);
         fill(cr, cor, 0.95 * ease, 0.7);
@@ -364,12 +453,16 @@ void pintar_banner(cairo_t* cr, int frame, Colour cor, Colour faixa) {
     plate(cr, -w / 2, -h / 2, w, h, cor, 14, 6);
     rounded(cr, -w / 2 + 8, -h / 2 + 8, w - 16, h - 16, 10);
     stroke(cr, faixa, 3, ease);
+    if (t >= 1) {
+        selo(cr, -w / 2 + 4, -h / 2 + 6, s, cor);
+        selo(cr, w / 2 - 4, -h / 2 + 6, s, cor);
+    }
     cairo_restore(cr);
 }
 
-void pintar_goal(PaintContext& p, int f) { pintar_banner(p.cr, f, kLeadGreen, kGold); }
-void pintar_miss(PaintContext& p, int f) { pintar_banner(p.cr, f, kSteel, 0xcfd8e6); }
-void pintar_goal_contra(PaintContext& p, int f) { pintar_banner(p.cr, f, kOpponentRed, 0xf4c9c9); }
+void pintar_goal(PaintContext& p, int f) { pintar_banner(p.cr, f, kLeadGreen, kGold, Selo::estrelas, true); }
+void pintar_miss(PaintContext& p, int f) { pintar_banner(p.cr, f, kSteel, 0xcfd8e6, Selo::cruz, false); }
+void pintar_goal_contra(PaintContext& p, int f) { pintar_banner(p.cr, f, kOpponentRed, 0xf4c9c9, Selo::rede, false); }
 
 // ---- keeper save ----
 
@@ -512,6 +605,10 @@ const Picture& anel_posse() {
     static const Picture p{"scene_holder_ring", {44, 20}, {22, 10}, 1, pintar_anel, {}, {}};
     return p;
 }
+const Picture& dica_toque() {
+    static const Picture p{"scene_press_hint", {168, 168}, {84, 84}, 1, pintar_dica, {}, {}};
+    return p;
+}
 const Picture& seta_camera() {
     static const Picture p{"scene_camera_arrow",          {64, 64}, {32, 32}, 1, pintar_seta_camera,
                            box_shape({64, 64}, {32, 32}), {}};
@@ -527,15 +624,15 @@ const Picture& botao_chute_auto() {
     return p;
 }
 const Picture& banner_goal() {
-    static const Picture p{"scene_banner_goal", {620, 150}, {310, 75}, 6, pintar_goal, {}, {}};
+    static const Picture p{"scene_banner_goal", {660, 210}, {330, 105}, 6, pintar_goal, {}, {}};
     return p;
 }
 const Picture& banner_miss() {
-    static const Picture p{"scene_banner_miss", {620, 150}, {310, 75}, 6, pintar_miss, {}, {}};
+    static const Picture p{"scene_banner_miss", {660, 210}, {330, 105}, 6, pintar_miss, {}, {}};
     return p;
 }
 const Picture& banner_goal_contra() {
-    static const Picture p{"scene_banner_goal_against", {620, 150}, {310, 75}, 6, pintar_goal_contra, {}, {}};
+    static const Picture p{"scene_banner_goal_against", {660, 210}, {330, 105}, 6, pintar_goal_contra, {}, {}};
     return p;
 }
 const Picture& luva() {

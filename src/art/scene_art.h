@@ -50,6 +50,8 @@ inline constexpr double kLadoSeletor = 266;
 [[nodiscard]] const Picture& painel_stats();
 // A ring under the player who has the ball or may take it.
 [[nodiscard]] const Picture& anel_posse();
+// Where a press begins the aim: a dashed ring of radius 80 with an arrow pointing in; origin at the centre.
+[[nodiscard]] const Picture& dica_toque();
 
 // Camera arrows: an arrow pointing right, and the centring button; 64 x 64, origin at the centre.
 [[nodiscard]] const Picture& seta_camera();
@@ -57,7 +59,7 @@ inline constexpr double kLadoSeletor = 266;
 // The automatic-play switch: frame 0 off, 1 on; 70 x 70, origin at the centre.
 [[nodiscard]] const Picture& botao_chute_auto();
 
-// The outcome banners, 6 frames arriving, the last one standing; 620 x 150, origin at the centre.
+// The outcome banners, 6 frames arriving, the last one standing; 660 x 210, origin at the centre.
 [[nodiscard]] const Picture& banner_goal();
 [[nodiscard]] const Picture& banner_miss();
 [[nodiscard]] const Picture& banner_goal_contra();

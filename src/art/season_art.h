@@ -72,6 +72,11 @@ inline constexpr double kEscalaTrofeuChave = 0.64;
 
 // The post-match panel, 460 x 456; its origin is the panel's position, 200 below its top.
 const Picture& post_match_panel();
+// Its ticket, fans and money rows carry an icon at the left; a line centred on the panel stays clear of the icons
+// within kLarguraLinhaFinal.
+inline constexpr double kIconeFinalX = -178;   // the icons' centre, from the panel's position
+inline constexpr double kIconeFinalMeio = 17;  // half the widest icon
+inline constexpr double kLarguraLinhaFinal = 2 * (-kIconeFinalX - kIconeFinalMeio - 8);
 // The cup-won panel, 520 x 440, origin at the centre; frame = level - 1, with that cup's trophy.
 const Picture& cup_won_panel();
 

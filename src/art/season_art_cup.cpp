@@ -219,9 +219,10 @@ void paint_post_match(PaintContext& p, int) {
         rounded(cr, 30, rows[i] - 28, 400, 56, 12);
         stroke(cr, 0xffffff, 1, 0.12);
     }
-    season_art::icon_ticket(cr, 52, rows[0], 30, kGold);
-    season_art::icon_fans(cr, 52, rows[1], 34, 0xcfe0f5);
-    season_art::icon_coins(cr, 52, rows[2], 34);
+    const double icone = 230 + kIconeFinalX;
+    season_art::icon_ticket(cr, icone, rows[0], 30, kGold);
+    season_art::icon_fans(cr, icone, rows[1], 2 * kIconeFinalMeio, 0xcfe0f5);
+    season_art::icon_coins(cr, icone, rows[2], 2 * kIconeFinalMeio);
     // The result on a paper ribbon.
     for (int side : {-1, 1}) {
         const double x = 230 + side * 170;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "gamestate/rooms.h"
 #include "gamestate/slot.h"
@@ -19,6 +20,8 @@ struct Context {
     Storage& storage;
     std::optional<Slot> slot;
     std::function<std::uint64_t()> new_seed;  // a seed that differs from run to run; tests give fixed ones
+    // The settings file as it was read, when it was damaged: kept as <name>.damaged before the first save over it.
+    std::optional<std::string> settings_damaged;
 };
 
 [[nodiscard]] inline Context& context(const World& world) { return world.context<Context>(); }

@@ -26,6 +26,10 @@ bool save_slot(Context& ctx, SaveKind kind) {
     std::string old_text;
     if (storage.read(slot.arquivo, old_text) == Storage::Read::failed) return false;
     if (!storage.write(slot.arquivo, career_text(slot.career, ctx.settings, old_text, kind))) return false;
+    if (ctx.settings_damaged) {
+        if (!storage.write(std::string(kSettingsFile) + ".damaged", *ctx.settings_damaged)) return false;
+        ctx.settings_damaged.reset();
+    }
     std::string old_settings;
     if (storage.read(kSettingsFile, old_settings) == Storage::Read::failed) return false;
     return storage.write(kSettingsFile, settings_text(ctx.settings, old_settings));

@@ -37,6 +37,7 @@ class SpeedButton : public Button {
         : Button(s, pictures::button(), label_, {}), value_(value) {
         label_style = centred(Font::panel, 30);
         label_style.fit_width = 200;
+        scale = {0.8, 1};  // two side by side, apart, within the panel
     }
     void on_create(World& world) override { escolhido = career(world).valores.velocidade_jogo == value_; }
     void on_release(World& world, int touch, Vec2 at) override {

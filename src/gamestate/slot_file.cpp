@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "gamestate/new_game/name_field.h"
 #include "runtime/key_value_file.h"
 
 namespace hfc {
@@ -211,6 +212,12 @@ bool repair(Career& c) {
     bool damaged = false;
     if (c.valores.velocidade_jogo != 1 && c.valores.velocidade_jogo != 0.5) {
         c.valores.velocidade_jogo = 1;
+        damaged = true;
+    }
+    // The name field gives at most ten characters.
+    std::string& nome = c.valores.nome;
+    if (character_count(nome) > kNameLimit) {
+        nome = std::string(first_characters(nome, kNameLimit));
         damaged = true;
     }
     Tabela& t = c.tabela;

@@ -9,7 +9,6 @@
 #include "gamestate/context.h"
 #include "gamestate/slot_file.h"
 #include "gamestate/slot_opening.h"
-#include "runtime/key_value_file.h"
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "ui/popup.h"
@@ -57,7 +56,7 @@ SlotLabel read_label(const Storage& storage, int numero) {
             break;
     }
     label.exists = true;
-    label.name = KeyValueFile::parse(text).get("Nome", "nome").value_or("");
+    label.name = load_career(text).valores.nome;  // as opening the slot will read it
     return label;
 }
 

@@ -16,7 +16,7 @@ namespace hfc {
 namespace {
 
 constexpr int kTimerEspera = 0;
-constexpr int kDepthBanner = -500;
+constexpr int kDepthBanner = -3000;
 
 constexpr Tri kTextoGoal{"GOAL!", "GOL!", "¡GOL!"};
 constexpr Tri kTextoMiss{"MISSED!", "PERDEU!", "¡FALLÓ!"};

@@ -20,8 +20,8 @@ constexpr Vec2 kLugarPainel{96, 41};
 constexpr double kAlturaPorUnidade = 1.33;  // picker units per unit of height
 constexpr double kCurvaPorUnidade = 100;    // picker units per unit of curve
 constexpr double kImpulsoPorAltura = 26;    // the launch rate is the height / 26
-constexpr int kDepthSeletor = -400;
-constexpr int kDepthSeta = -300;
+constexpr int kDepthSeletor = -2500;        // the scenes' figures stand at minus their y, down to -800
+constexpr int kDepthSeta = -2400;
 constexpr double kQuadrosOnda = 0.8;
 
 constexpr Tri kForca{"Force: ", "Forca: ", "Fuerza: "};
@@ -72,6 +72,15 @@ void BolaDeChute::entrada_de_chute(World& world) {
         if (Instance* p = world.get(ponto_)) world.destroy(*p);
         criar_seta = false;
     }
+}
+
+void BolaDeChute::abandonar_mira(World& world) {
+    if (!chutar) return;
+    chutar = false;
+    if (Instance* s = world.get(seta_)) world.destroy(*s);
+    if (Instance* p = world.get(ponto_)) world.destroy(*p);
+    criar_seta = false;
+    ao_soltar_mira(world);
 }
 
 bool BolaDeChute::servir_chute(World&) {
@@ -171,6 +180,7 @@ void Posicionamento::on_update(World& world) {
         j->x_range = alvo;
         if (sombra) {
             sombra->pos = alvo;
+            sombra->depth = -static_cast<int>(alvo.y);
             sombra->camisa = j->camisa;
             sombra->homem = j->homem;
         }

@@ -45,6 +45,8 @@ class BolaDeChute : public Instance {
     void entrada_de_chute(World& world);
     // Serves the kick request: heading teste, speed forca / 2, launch rate alturaChute / 26. True when kicked.
     bool servir_chute(World& world);
+    // Drops an aim under way whose kicker has lost the ball: the drag ends without a picker.
+    void abandonar_mira(World& world);
     // The direction of the present drag, from the press point to the pointer, plus 180: where the ball will go.
     [[nodiscard]] double rumo_da_mira(const World& world) const;
 
@@ -70,6 +72,7 @@ class BolaDeChute : public Instance {
     double curvaChute = 0;   // curve in force, signed
     Handle idd;              // the own player being repositioned
     Handle proximo_j, proximo_a;
+    int idade = 0;  // frames the ball has lived: the hints pulse by it
 
   private:
     Handle seta_, ponto_;

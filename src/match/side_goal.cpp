@@ -86,4 +86,12 @@ GolDesenho::GolDesenho(const Picture& p, bool espelho) {
     if (espelho) scale = {-1, 1};
 }
 
+void GolDesenho::balancar() {
+    if (frame_speed != 0) return;
+    frame = 1;
+    frame_speed = 0.3;
+}
+
+GolDesenho* gol_mais_perto(World& world, Vec2 p) { return world.nearest<GolDesenho>(p); }
+
 }  // namespace hfc

@@ -38,7 +38,16 @@ class GolLateral {
 class GolDesenho : public Instance {
   public:
     GolDesenho(const Picture& p, bool espelho);
+    // The net ripples once, from the ball's hit.
+    void balancar();
+    void on_animation_end(World&) override {
+        frame = 0;
+        frame_speed = 0;
+    }
 };
+
+// The goal drawing nearest a point: the one a ball has gone into.
+GolDesenho* gol_mais_perto(World& world, Vec2 p);
 
 inline constexpr double kRaioPoste = 3;
 inline constexpr double kEspessuraGol = 15;  // strips are this thick, so a ball of 10 a frame cannot pass them

@@ -76,7 +76,7 @@ void PostMatchPanel::draw(const World& world, DrawList& out) const {
     const Valores& v = career(world).valores;
     const int idioma = context(world).settings.idioma;
     TextStyle linha = centred(Font::panel, 30);
-    linha.fit_width = 360;
+    linha.fit_width = pictures::kLarguraLinhaFinal;  // the three rows with an icon
     auto escrever = [&](const std::string& s, double dy) { out.text(s, linha, pos + Vec2{0, dy}, 0.8); };
     const bool estadio = v.capacidade > 0;
     const std::string sem = std::string(kSemEstadio.in(idioma));
@@ -91,6 +91,7 @@ void PostMatchPanel::draw(const World& world, DrawList& out) const {
     }
     TextStyle palavra_estilo = centred(Font::button, 44, kBlack);
     out.text(std::string(palavra(fim_.copa, r).in(idioma)), palavra_estilo, pos + Vec2{0, 118});
+    linha.fit_width = 360;
     escrever(std::string(kContinuar.in(idioma)), 206);
 }
 

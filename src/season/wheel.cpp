@@ -9,6 +9,7 @@
 #include "art/sounds.h"
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
+#include "gamestate/save_service.h"
 #include "market/message_box.h"
 #include "ui/decor.h"
 #include "ui/label.h"
@@ -152,6 +153,19 @@ void Roleta::on_update(World& world) {
         premio_pago_ = true;
         context(world).slot->salvar = true;
     }
+}
+
+void Roleta::on_program_end(World& world) {
+    Context& ctx = context(world);
+    if (!ctx.slot || !parar_final) return;
+    MessageBox* caixa = world.get<MessageBox>(caixa_);
+    // Nothing left to do once the prize is paid and its save has been served.
+    if (!caixa && !ctx.slot->salvar) return;
+    if (caixa) {
+        ctx.slot->career.valores.Money += premio;
+        world.destroy(*caixa);
+    }
+    if (save_slot(ctx, SaveKind::service)) ctx.slot->salvar = false;
 }
 
 void build_roleta(World& world) {

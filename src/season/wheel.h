@@ -22,6 +22,9 @@ class Roleta : public Instance {
     Roleta();
     void on_timer(World& world, int timer) override;
     void on_update(World& world) override;
+    // A prize shown but not yet collected when the program ends is paid and stored then, so a spent spin never
+    // loses its prize.
+    void on_program_end(World& world) override;
 
     bool girar = false;        // speeding up; set by SPIN
     bool parar = false;        // the brake timer has been set

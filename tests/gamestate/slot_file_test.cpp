@@ -35,7 +35,7 @@ TEST(SlotFile, ACareerReadsBackUnchanged) {
     Career c;
     c.valores.Money = 123456.789;
     c.valores.dinheiro_emprestado = 1000.0 / 3.0;
-    c.valores.nome = "Ñu \"#1\" =[x]";
+    c.valores.nome = "Ñ\"#1\" =[x]";  // ten characters, as the field allows
     c.valores.divisao = 2;
     c.valores.velocidade_jogo = 0.5;
     c.status.camisa = 3;
@@ -110,6 +110,10 @@ TEST(SlotFile, DamagedValuesTakeTheirDefaultsAndTheRestLoads) {
         EXPECT_TRUE(c.tabela.cont2 == c.tabela.cont || c.tabela.cont2 == c.tabela.cont + 1) << k.what;
         EXPECT_TRUE(report.damaged) << k.what;
     }
+    // The name field never gives more than ten characters: a longer name keeps its first ten.
+    LoadReport report;
+    EXPECT_EQ(load_career("[Nome]\nnome=\"Água Verde Futebol\"\n", &report).valores.nome, "Água Verde");
+    EXPECT_TRUE(report.damaged);
 }
 
 TEST(SlotFile, KeysItDoesNotKnowSurviveASave) {
@@ -119,11 +123,29 @@ TEST(SlotFile, KeysItDoesNotKnowSurviveASave) {
     EXPECT_EQ(f.number("Config", "future"), 5.0);
 }
 
-TEST(SettingsFile, BadValuesTakeTheirDefaults) {
-    test::Driver d(1, {{"save_geral.ini", "[Config]\nidioma=7\nmusica=1\n"}});
+TEST(SettingsFile, BadValuesTakeTheirDefaultsAndTheFileIsKeptAsideBeforeTheFirstSave) {
+    const std::string damaged = "[Config]\nidioma=7\nmusica=1\n";
+    test::Driver d(1, {{"save_geral.ini", damaged}});
     EXPECT_EQ(d.game().context().settings.idioma, 0);
     EXPECT_EQ(d.game().context().settings.musica, 1);
     EXPECT_EQ(d.frame().master_gain, 0);
+    d.click({500, 320});
+    d.click({500, 170});
+    EXPECT_EQ(d.read("save_geral.ini"), damaged);  // reading writes nothing
+    d.game().context().slot->salvar = true;
+    d.wait();
+    EXPECT_EQ(d.read("save_geral.ini.damaged"), damaged);
+    EXPECT_EQ(KeyValueFile::parse(d.read("save_geral.ini")).number("Config", "idioma"), 0.0);
+
+    // A sound file, or one that lacks a key, is no damage.
+    for (const char* sound : {"[Config]\nidioma=2\nmusica=0\n", "[Config]\nidioma=1\n"}) {
+        test::Driver e(1, {{"save_geral.ini", sound}});
+        e.click({500, 320});
+        e.click({500, 170});
+        e.game().context().slot->salvar = true;
+        e.wait();
+        EXPECT_FALSE(e.exists("save_geral.ini.damaged")) << sound;
+    }
 }
 
 }  // namespace

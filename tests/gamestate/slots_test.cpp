@@ -4,6 +4,7 @@
 #include "gamestate/context.h"
 #include "gamestate/rooms.h"
 #include "runtime/key_value_file.h"
+#include "story/intro_arrow.h"
 #include "support/driver.h"
 #include "support/saves.h"
 
@@ -86,6 +87,22 @@ TEST(Slots, AFileThatCannotBeReadStaysShut) {
     d.storage().gate = {};
     EXPECT_EQ(d.room(), room(Room::escolha_save));
     EXPECT_FALSE(d.game().context().slot.has_value());
+    EXPECT_TRUE(d.shows("This save cannot be read, so it stays closed and nothing will overwrite it."));
+}
+
+TEST(Slots, AResetThatCannotDeleteTheFileSaysSo) {
+    const std::string kept = test::founded_save();
+    test::Driver d(1, {{"save1.ini", kept}});
+    d.click(kStart);
+    d.click(kReset1);
+    d.storage().gate = [] { return false; };
+    d.click(kYes);
+    d.wait(2);
+    d.storage().gate = {};
+    EXPECT_EQ(d.read("save1.ini"), kept);
+    EXPECT_TRUE(d.shows("The save could not be deleted."));
+    d.click({500, 500});  // closes the notice; the slot still shows its club
+    EXPECT_TRUE(d.shows("Aurora FC"));
 }
 
 TEST(Slots, ADamagedFileIsKeptAsideBeforeTheFirstSaveOverIt) {
@@ -127,49 +144,72 @@ TEST(Saving, TheManualSaveWritesOnceAndSaysSo) {
 }
 
 // Every way a save can fail, by failing the n-th file operation: the old files stay whole, the player is told,
-// "SAVED GAME!" does not appear, and the back-to-title click whose save failed does not restart.
+// "SAVED GAME!" does not appear, and the back-to-title click whose save failed does not restart. Damaged files are
+// never written over before they are kept aside.
 TEST(Saving, AFailedSaveKeepsTheOldFileAndSaysSo) {
-    const std::string old_slot = test::founded_save();
-    int total = 0;
-    {
-        test::Driver d(1, {{"save1.ini", old_slot}});
-        d.click(kStart);
-        d.click(kSlot[0]);
-        d.storage().gate = [&] { return ++total, true; };
-        d.click(kManualSave);
-    }
-    ASSERT_GT(total, 4);
-    for (int n = 1; n <= total; ++n) {
-        for (bool manual : {true, false}) {
-            test::Driver d(1, {{"save1.ini", old_slot}, {"save_geral.ini", "[Config]\nidioma=0\n"}});
+    for (bool damaged : {false, true}) {
+        const std::string old_slot = test::founded_save() + (damaged ? "stray line\n" : "");
+        const std::string old_settings = damaged ? "[Config]\nidioma=9\n" : "[Config]\nidioma=0\n";
+        const std::vector<std::pair<std::string, std::string>> files = {{"save1.ini", old_slot},
+                                                                        {"save_geral.ini", old_settings}};
+        int total = 0;
+        {
+            test::Driver d(1, files);
             d.click(kStart);
             d.click(kSlot[0]);
-            d.game().context().slot->career.valores.Money = 1;
-            int count = 0;
-            d.storage().gate = [&] { return ++count != n; };
-            if (manual) {
-                d.click(kManualSave);
-            } else {
-                d.click(kBack);
-            }
-            d.storage().gate = {};
-            const std::string now = d.read("save1.ini");
-            const bool ok = now != old_slot;
-            if (ok) {
-                EXPECT_EQ(KeyValueFile::parse(now).number("Dinheiro", "Money"), 1.0) << n;
-            } else {
-                EXPECT_EQ(now, old_slot) << n;
-            }
-            const bool settings_ok = KeyValueFile::parse(d.read("save_geral.ini")).has("Config", "musica");
-            const bool all_ok = ok && settings_ok;
-            if (manual) {
-                EXPECT_EQ(d.shows("SAVED GAME!"), all_ok) << n;
-            } else {
-                EXPECT_EQ(d.room(), room(all_ok ? Room::inicial : Room::controle_time)) << n;
-            }
-            if (!all_ok) {
-                EXPECT_TRUE(d.shows("The game could not be saved. Check that the disk has room and can be written."))
-                    << n;
+            d.storage().gate = [&] { return ++total, true; };
+            d.click(kManualSave);
+        }
+        ASSERT_GT(total, damaged ? 8 : 4);
+        for (int n = 1; n <= total + 1; ++n) {
+            for (bool manual : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << "operation " << n << (manual ? " manual" : " back") << " damaged " << damaged);
+                test::Driver d(1, files);
+                d.click(kStart);
+                d.click(kSlot[0]);
+                d.game().context().slot->career.valores.Money = 1;
+                int count = 0;
+                d.storage().gate = [&] { return ++count != n; };
+                if (manual) {
+                    d.click(kManualSave);
+                } else {
+                    d.click(kBack);
+                }
+                d.storage().gate = {};
+                const std::string now = d.read("save1.ini");
+                const bool ok = now != old_slot;
+                if (ok) {
+                    EXPECT_EQ(KeyValueFile::parse(now).number("Dinheiro", "Money"), 1.0);
+                } else {
+                    EXPECT_EQ(now, old_slot);
+                }
+                const std::string settings_now = d.read("save_geral.ini");
+                const bool settings_ok = settings_now != old_settings;
+                if (settings_ok) {
+                    EXPECT_TRUE(KeyValueFile::parse(settings_now).has("Config", "musica"));
+                } else {
+                    EXPECT_EQ(settings_now, old_settings);
+                }
+                if (damaged && ok) {
+                    EXPECT_EQ(d.read("save1.ini.damaged"), old_slot);
+                }
+                if (damaged && settings_ok) {
+                    EXPECT_EQ(d.read("save_geral.ini.damaged"), old_settings);
+                }
+                const bool all_ok = ok && settings_ok;
+                if (n > total) {
+                    EXPECT_TRUE(all_ok);
+                }
+                if (manual) {
+                    EXPECT_EQ(d.shows("SAVED GAME!"), all_ok);
+                } else {
+                    EXPECT_EQ(d.room(), room(all_ok ? Room::inicial : Room::controle_time));
+                }
+                if (!all_ok) {
+                    EXPECT_TRUE(
+                        d.shows("The game could not be saved. Check that the disk has room and can be written."));
+                }
             }
         }
     }
@@ -211,6 +251,56 @@ TEST(Saving, TheSettingsScreenShowsTheChosenSpeedAndLeavingItSaves) {
     EXPECT_EQ(d.room(), room(Room::controle_time));
     EXPECT_EQ(KeyValueFile::parse(d.read("save1.ini")).number("Velocidade", "velocidade"), 1.0);
     EXPECT_TRUE(d.exists("save_geral.ini"));
+}
+
+// As a new player would: found a club on the on-screen keys, dress it, leave for the title (which saves and
+// restarts), and find it again, in each language.
+TEST(Careers, AClubIsFoundedDressedSavedAndFoundAgainInEachLanguage) {
+    const char* medium[3] = {"MEDIUM", "MEDIO", "MEDIO"};
+    const char* spain[3] = {"Spain", "Espanha", "Espana"};
+    for (int idioma = 0; idioma < 3; ++idioma) {
+        SCOPED_TRACE(idioma);
+        test::Driver d(1, {{"save_geral.ini", "[Config]\nidioma=" + std::to_string(idioma) + "\n"}});
+        d.click(kStart);
+        d.click(kSlot[0]);
+        ASSERT_TRUE(d.click_label(medium[idioma]));
+        Vec2 flag;
+        ASSERT_TRUE(d.find_label(spain[idioma], flag));
+        d.click(flag + Vec2{0, 80});
+        d.click({84, 139});  // caps
+        for (const char* key : {"L", "u", "z"}) ASSERT_TRUE(d.click_label(key)) << key;
+        d.wait(2);
+        ASSERT_TRUE(d.click_label("START"));
+        ASSERT_EQ(d.room(), room(Room::historia));
+        for (int i = 0; i < 6; ++i) {
+            d.click({500, 250});
+            d.wait(15);
+        }
+        d.click(kPosicaoAvancar);  // the intro's arrow
+        ASSERT_EQ(d.room(), room(Room::controle_time));
+        EXPECT_FALSE(d.exists("save1.ini"));  // nothing is written before the first save request
+
+        d.click({875, 290});  // UNIFORM
+        d.click({920, 206});  // the next shirt
+        d.click({700, 290});  // the crest before the first: the last
+        d.click(kBack);
+        d.press(kBack);  // back to the title: saved at the press, restarted at the release
+        d.release();
+        d.wait();
+        ASSERT_EQ(d.room(), room(Room::inicial));
+
+        d.click(kStart);
+        EXPECT_TRUE(d.shows("Luz"));
+        d.click(kSlot[0]);
+        ASSERT_EQ(d.room(), room(Room::controle_time));
+        const Career& c = d.game().context().slot->career;
+        EXPECT_EQ(c.valores.nome, "Luz");
+        EXPECT_EQ(c.valores.pais, 2);
+        EXPECT_EQ(c.valores.dificuldade, 1);
+        EXPECT_EQ(c.status.camisa, 1);
+        EXPECT_GT(c.status.escudo, 0);
+        EXPECT_EQ(d.game().context().settings.idioma, idioma);
+    }
 }
 
 }  // namespace

@@ -136,6 +136,20 @@ TEST(ShotScene, ABallAtRestThatNobodyCanPlayEndsTheAttempt) {
     EXPECT_EQ(c.w().first<Banner>()->desfecho, DesfechoCena::miss);
 }
 
+TEST(ShotScene, AReleaseLeftOverFromHisLastKickDoesNotDropANewReception) {
+    Cena_ c;
+    JogadorPartida* j = c.slot(4);
+    j->dominado = false;
+    j->set_timer(kTimerSoltar, 5);  // his last kick's release is still on its way
+    c.bola->primeiro_chute = true;
+    c.bola->pos = j->pos + Vec2{9, 0};
+    c.bola->speed = 0.5;
+    c.bola->direction = 180;
+    c.d.wait(20);
+    EXPECT_TRUE(j->dominado);
+    EXPECT_TRUE(c.bola->mira_aberta(c.w())) << "he can still aim";
+}
+
 TEST(ShotScene, AScoredBallThatLeavesTheRoomStaysAGoal) {
     Cena_ c;
     BolaPartida& b = *c.bola;

@@ -1,6 +1,8 @@
 // Both ends of a match: PLAY with its squad test, and the post-match panel's lines and click.
 #include <gtest/gtest.h>
 
+#include "art/raster.h"
+#include "art/season_art.h"
 #include "season/cup_notices.h"
 #include "season/league_cup_fixture.h"
 #include "season/play_button.h"
@@ -91,6 +93,34 @@ TEST(PostMatchPanelTest, ItsLinesFollowTheResultTheStadiumAndTheLanguage) {
         bool sem_dinheiro = true;
         for (const DrawText& t : s.texts()) sem_dinheiro &= !(t.pos == Vec2{500, 303 + 32});
         EXPECT_EQ(sem_dinheiro, k.gol < k.contra);
+    }
+}
+
+TEST(PostMatchPanelTest, TheRowLinesStandClearOfTheirIcons) {
+    // The longest row texts: no stadium, or a stadium with a large crowd and the dearest tickets.
+    for (const double capacidade : {0.0, 99999.0}) {
+        for (int idioma = 0; idioma <= 2; ++idioma) {
+            SCOPED_TRACE(testing::Message() << "stadium " << capacidade << " language " << idioma);
+            Season s([&](Career& c) {
+                c.valores.capacidade = capacidade;
+                c.valores.torcida = 98765;
+                c.valores.divisao = 1;
+            });
+            s.d->game().context().settings.idioma = idioma;
+            s.go(Room::times);
+            s.career().valores.gol = 1;
+            create_post_match_panel(s.world(), {false, 1, 1.6, {}});
+            s.d->wait(1);
+            int linhas = 0;
+            for (const DrawText& t : s.texts()) {
+                const double dy = t.pos.y - 303;
+                if (t.pos.x != 500 || (dy != -125 && dy != -45 && dy != 32)) continue;
+                ++linhas;
+                const double largura = measure_text(t.text, t.style).x;
+                EXPECT_GE(t.pos.x - largura / 2, 500 + pictures::kIconeFinalX + pictures::kIconeFinalMeio) << t.text;
+            }
+            EXPECT_EQ(linhas, 3);
+        }
     }
 }
 

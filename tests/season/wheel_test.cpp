@@ -1,5 +1,6 @@
 // The prize wheel: the prize of each sector and the picture that shows it, a spin from SPIN to the paid prize with
-// both saves, the countdown that hides SPIN, and a spin spent by leaving early.
+// both saves, a prize still shown when the program ends, the countdown that hides SPIN, and a spin spent by leaving
+// early.
 #include "season/wheel.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,19 @@ TEST(Wheel, ASpinSpendsTheTurnAtOnceStopsUnderTheCapAndPaysItsPrizeOnce) {
     EXPECT_FALSE(r.roleta().girar);
     r.d.click({950, 42});
     EXPECT_EQ(r.d.room(), static_cast<int>(Room::eventos));
+}
+
+TEST(Wheel, APrizeStillShownWhenTheProgramEndsIsPaidAndStored) {
+    Roda r([](Career& c) { c.valores.Money = 1000; });
+    r.d.click(kGirar);
+    for (int i = 0; i < 600 && !r.roleta().final; ++i) r.d.wait();
+    r.d.wait(2);
+    const int premio = r.roleta().premio;
+    ASSERT_GT(premio, 0);
+    r.d.quit();
+    EXPECT_EQ(r.salvo().number("Dinheiro", "Money"), 1000 + premio);
+    EXPECT_EQ(r.salvo().number("Config", "RoletaFalta"), 5);
+    EXPECT_EQ(r.career().valores.Money, 1000 + premio);  // once, not again by the box
 }
 
 TEST(Wheel, WhileTheCountdownRunsSpinIsHiddenAndStartsNothing) {

@@ -14,10 +14,10 @@ constexpr double kPlateAlpha = 0.6;
 constexpr Vec2 kShadowAt{602, 460};
 constexpr Vec2 kTextAt{603, 459};
 constexpr double kTextSize = 17;
-constexpr double kWrap = 360;
-constexpr double kFitHeight = 76;  // what the plate holds below the text's top
-constexpr double kLineSpacing = 0.92;
-constexpr int kTipsDepth = -50;  // over the screen, under its popups
+constexpr double kWrap = 348;          // within the plate, as far from its right edge as the text starts from its left
+constexpr double kFitHeight = 76;      // what the plate holds below the text's top
+constexpr double kLineSpacing = 0.76;  // 18 units from line to line in the story face at this size
+constexpr int kTipsDepth = -50;        // over the screen, under its popups
 
 }  // namespace
 

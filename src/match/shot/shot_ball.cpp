@@ -86,6 +86,7 @@ void BolaPartida::recepcao(World&, JogadorPartida& j) {
     j.correr = false;
     j.speed = 0;
     j.dominado = true;
+    j.set_timer(kTimerSoltar, -1);  // a release still pending from his last kick would drop this ball
     colidiu = false;
 }
 
@@ -136,6 +137,7 @@ void BolaPartida::jogada_automatica(World& world, JogadorPartida& j) {
 
 void BolaPartida::on_update(World& world) {
     Random& dado = world.random();
+    idade += 1;
     const Shape circulo = shape();
     const double h = voo.height;
 
@@ -187,6 +189,8 @@ void BolaPartida::on_update(World& world) {
         parar_bola(*this);
         colidiu = true;
         if (!som_rede) tocar(world, Som::bola_rede);
+        if (!som_rede)
+            if (GolDesenho* g = gol_mais_perto(world, pos)) g->balancar();
         som_rede = true;
     }
     // 6. Side nets.
@@ -279,6 +283,8 @@ void BolaPartida::on_update(World& world) {
         chute = dono->chute;
         entrada_de_chute(world);
         servir_chute(world);
+    } else {
+        abandonar_mira(world);  // the kicker lost the ball under the drag
     }
 
     // 16. A fresh landing point.
@@ -301,8 +307,12 @@ void BolaPartida::on_left_room(World& world) {
     if (!gol && primeiro_chute) encerrar(world, DesfechoCena::miss);
 }
 
-void BolaPartida::draw(const World&, DrawList& out) const {
+void BolaPartida::draw(const World& world, DrawList& out) const {
     const double h = voo.height;
+    if (mira_aberta(world) && !chutar && !world.exists<Seletor>() && !world.exists<Banner>()) {
+        const double pulso = 0.55 + 0.35 * std::sin(idade * 0.12);
+        out.picture(pictures::dica_toque(), 0, pos, {1, 1}, 0, pulso);
+    }
     out.picture(pictures::sombra_bola(), 0, pos + Vec2{0, 1}, {1 - h / 900, 1 - h / 900});
     const int f = static_cast<int>(std::floor(voo.bola_angle)) % kBallSpinFrames;
     out.picture(pictures::bola(), f, pos + Vec2{0, -h}, {0.7 + h / 600, 0.7 + h / 600});

@@ -10,7 +10,6 @@ namespace hfc {
 
 namespace {
 
-constexpr int kTimerSoltar = 0;
 constexpr int kSoltarJogador = kFrameRate / 2;  // he lets the ball go half a second after his kick
 constexpr int kSoltarOponente = kFrameRate / 10;
 constexpr double kPerto = 3;  // px: arrived

@@ -104,7 +104,7 @@ void CtrlViewPartida::on_update(World&) {
 SetaView::SetaView(SetaDirecao d) : direcao(d) {
     picture = d == SetaDirecao::centro ? &pictures::centro_camera() : &pictures::seta_camera();
     clickable = true;
-    depth = -350;
+    depth = -2300;
 }
 
 void SetaView::on_update(World& world) {
@@ -173,7 +173,7 @@ void BotaoPlayPartida::on_update(World& world) {
 
 BotaoChuteAutomatico::BotaoChuteAutomatico() {
     picture = &pictures::botao_chute_auto();
-    depth = -360;
+    depth = -2300;
     visible = false;
 }
 

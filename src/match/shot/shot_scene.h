@@ -16,6 +16,7 @@ namespace hfc {
 void build_partida(World& world);
 
 inline constexpr Vec2 kBannerPartida{500, 310};  // from the view's top-left corner
+inline constexpr int kTimerSoltar = 0;           // a figure's release timer: he lets the ball go when it fires
 inline constexpr double kVistaLargura = 1000, kVistaAltura = 560;
 
 class BolaPartida;

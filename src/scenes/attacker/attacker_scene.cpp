@@ -122,19 +122,19 @@ void AdversarioAtaque::on_update(World& world) {
         if (!tocando(Anim::running)) tocar(Anim::running, velocidadeAnimacaoCorrer(velocidade));
         animar();
     }
-    // The tackle: any height, once, and only while the attempt is open.
-    if (bola && atacante && !parar && bola->aberta(world) && overlaps(shape(), bola->shape())) {
-        Random& dado = world.random();
-        atacante->desarmou = true;
-        chutar_bola(*bola, bola->voo, dado.whole(230, 320), dado.whole(7, 11), 5, 0);
-        bola->chutou = true;
-        som(world, Som::bola);
-        dominado = parar = chutando = true;
-        correr = false;
-        speed = 0;
-        tocar(Anim::kicking, 0.5, 3, false, frame_count(Anim::kicking) - 6);
-    }
     profundidade_por_y();
+}
+
+void AdversarioAtaque::desarmar(World& world, BolaAtacante& bola, Atacante& atacante) {
+    Random& dado = world.random();
+    atacante.desarmou = true;
+    chutar_bola(bola, bola.voo, dado.whole(230, 320), dado.whole(7, 11), 5, 0);
+    bola.chutou = true;
+    som(world, Som::bola);
+    dominado = parar = chutando = true;
+    correr = false;
+    speed = 0;
+    tocar(Anim::kicking, 0.5, 3, false, frame_count(Anim::kicking) - 6);
 }
 
 void AdversarioAtaque::draw(const World&, DrawList& out) const {
@@ -184,9 +184,13 @@ void BolaAtacante::on_update(World& world) {
     }
     if ((parar_chute || atacante->desarmou) && !gol && speed == 0)
         encerrar_cena(world, DesfechoCena::miss, banner_na_vista);
-    // The one further contact: a ball that runs into a defender ends the attempt.
-    for (const AdversarioAtaque* d : world.all<AdversarioAtaque>())
-        if (overlaps(shape(), d->shape())) encerrar_cena(world, DesfechoCena::miss, banner_na_vista);
+    // A defender that meets the ball, at any height, tackles it away once, while the attempt is open; and any
+    // defender the ball runs into ends the attempt, the one further contact of this room.
+    for (AdversarioAtaque* d : world.all<AdversarioAtaque>()) {
+        if (!overlaps(shape(), d->shape())) continue;
+        if (!d->parar && aberta(world)) d->desarmar(world, *this, *atacante);
+        encerrar_cena(world, DesfechoCena::miss, banner_na_vista);
+    }
     if (!atacante->chutar && !atacante->desarmou) {
         const bool dirigindo = joy && joy->dirigindo();
         speed = kVelocidadeConducao;

@@ -35,10 +35,14 @@ class Atacante : public Figurante {
 };
 
 // adversario_ataque: one of the two defenders.
+class BolaAtacante;
+
 class AdversarioAtaque : public Figurante {
   public:
     explicit AdversarioAtaque(int homem_);
     void on_update(World& world) override;
+    // Its one tackle: the ball flies off down the screen.
+    void desarmar(World& world, BolaAtacante& bola, Atacante& atacante);
     void draw(const World& world, DrawList& out) const override;
 
     double velocidade = 0;

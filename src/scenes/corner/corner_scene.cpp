@@ -347,6 +347,7 @@ void BolaEscanteio::chute_automatico(World& world, JogadorEscanteio& j, int pont
 
 void BolaEscanteio::on_update(World& world) {
     Random& dado = world.random();
+    idade += 1;
     const Shape circulo = shape();
     AdversarioEscanteio* a = world.nearest<AdversarioEscanteio>(pos);
     JogadorEscanteio* j = world.nearest<JogadorEscanteio>(pos);
@@ -401,6 +402,8 @@ void BolaEscanteio::on_update(World& world) {
         parar_bola(*this);
         colidiu = true;
         if (!som_rede) tocar(world, Som::bola_rede);
+        if (!som_rede)
+            if (GolDesenho* g = gol_mais_perto(world, pos)) g->balancar();
         som_rede = true;
     }
     // 9. Side nets.
@@ -494,8 +497,12 @@ void BolaEscanteio::on_left_room(World& world) {
     encerrar(world, DesfechoCena::miss);
 }
 
-void BolaEscanteio::draw(const World&, DrawList& out) const {
+void BolaEscanteio::draw(const World& world, DrawList& out) const {
     const double h = voo.height;
+    if (mira_aberta(world) && !chutar && !world.exists<Seletor>() && !world.exists<Banner>()) {
+        const double pulso = 0.55 + 0.35 * std::sin(idade * 0.12);
+        out.picture(pictures::dica_toque(), 0, pos, {1, 1}, 0, pulso);
+    }
     const double ks = escala + 0.2 - h / 900, kb = escala + h / 600;
     out.picture(pictures::sombra_bola(), 0, pos + Vec2{0, 1}, {ks, ks});
     const int f = static_cast<int>(std::floor(voo.bola_angle)) % kBallSpinFrames;

@@ -51,6 +51,7 @@ class BolaProfunda : public Instance {
     bool girando = false;  // the spinning picture (else the resting ball)
     double quadro_giro = 0;
     bool sumiu = false;  // vanished past the goal
+    int idade = 0;       // frames lived: the hints pulse by it
 };
 
 // rede_esc: the net. A goal starts its ripple; when the ripple is over it waits (terminou) until its scene lets it

@@ -88,6 +88,7 @@ void BolaCabeca::on_press(World& world, int touch, Vec2 at) {
 }
 
 void BolaCabeca::on_update(World& world) {
+    idade += 1;
     if (rodar)
         rot -= 3;
     else
@@ -223,6 +224,14 @@ void BolaCabeca::gol_na_rede_de_cima(World& world) {
     terminou = true;
     depth = -100;
     marcar_gol(world, DesfechoCena::goal);
+}
+
+void BolaCabeca::draw(const World& world, DrawList& out) const {
+    BolaProfunda::draw(world, out);
+    if (clique || sumiu) return;
+    // Before the header: press the ball.
+    const double k = raio * escala_real(escala) / 80 * 1.5;
+    out.picture(pictures::dica_toque(), 0, pos, {k, k}, 0, 0.55 + 0.35 * std::sin(idade * 0.15));
 }
 
 void BolaCabeca::on_left_room(World& world) {

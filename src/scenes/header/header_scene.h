@@ -41,6 +41,7 @@ class BolaCabeca : public BolaProfunda {
     [[nodiscard]] bool wants_contact(const Instance& other) const override;
     void on_contact(World& world, Instance& other) override;
     void on_left_room(World& world) override;
+    void draw(const World& world, DrawList& out) const override;
 
     bool clique = false;
     double cordenada = 0;

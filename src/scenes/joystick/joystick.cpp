@@ -100,7 +100,8 @@ void BotaoChute::on_update(World& world) {
         forca_chute = std::min(forca_chute + chute / kPassosCarga, forca_max);
         botao_apertado = true;
     }
-    if (world.touch(1).released) {
+    // Only a release of a touch held here kicks: one begun before the scene is no kick.
+    if (world.touch(1).released && botao_apertado) {
         dando_chute = true;
         disparos += 1;
         botao_apertado = false;

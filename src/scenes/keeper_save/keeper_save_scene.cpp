@@ -61,6 +61,14 @@ void DestinoBola::on_timer(World&, int timer) {
 
 Shape DestinoBola::shape() const { return Shape{{Circle{pos, pictures::kRaioAlvo}}}; }
 
+void DestinoBola::draw(const World&, DrawList& out) const {
+    // The mark, and a ring that keeps closing in on it: press here.
+    const double t = std::fmod(idade / 40.0, 1.0);
+    const double k = 2.6 - 1.6 * t;
+    out.picture(*picture, 0, pos, {k, k}, 0, 0.6 * t);
+    out.picture(*picture, 0, pos);
+}
+
 MaoGoleiro::MaoGoleiro() {
     picture = &pictures::luva();
     depth = -50;
@@ -112,6 +120,7 @@ void BolaDefesa::on_timer(World& world, int timer) {
 }
 
 void BolaDefesa::on_update(World& world) {
+    idade += 1;
     if (gol && pos.y > 390) speed = 0;
     if (rodar)
         rot -= 3;

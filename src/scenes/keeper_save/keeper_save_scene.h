@@ -22,8 +22,11 @@ class DestinoBola : public Instance {
     explicit DestinoBola(double tempo_);
     void on_create(World& world) override;
     void on_timer(World& world, int timer) override;
+    void on_update(World&) override { idade += 1; }
+    void draw(const World& world, DrawList& out) const override;
     [[nodiscard]] Shape shape() const override;
     double tempo;
+    int idade = 0;
 };
 
 // mao_goleiro: the glove, moved to the pointer by any press.
