@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "season/club_records.h"
+#include "story/letters.h"
 
 namespace hfc {
 
@@ -48,7 +49,7 @@ double apitar_liga(Career& c, int gol_adversario, Random& dado) {
         case Resultado::vitoria:
             pontuar(time1, 3);
             if (estadio && divisao_valida(v.divisao)) v.torcida += std::floor(kTorcidaVitoriaLiga / v.divisao);
-            desbloquear_carta2(c.cartas);
+            desbloquear_primeira_vitoria(c);
             break;
         case Resultado::empate:
             pontuar(time1, 1);
@@ -75,7 +76,7 @@ double apitar_copa(Career& c, int gol_adversario, Random& dado) {
     switch (r) {
         case Resultado::vitoria:
             if (estadio) v.torcida += kTorcidaVitoriaCopa * v.copa;
-            desbloquear_carta2(c.cartas);
+            desbloquear_primeira_vitoria(c);
             break;
         case Resultado::empate:
             if (estadio) v.torcida += kTorcidaEmpateCopa * v.copa;
@@ -89,12 +90,6 @@ double apitar_copa(Career& c, int gol_adversario, Random& dado) {
     e.copa += 1;
     e.parar = false;
     return preco;
-}
-
-void desbloquear_carta2(Cartas& cartas) {
-    if (cartas.carta_existe[1]) return;
-    cartas.carta_existe[1] = true;
-    cartas.existe_carta = true;
 }
 
 }  // namespace hfc

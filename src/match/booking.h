@@ -21,7 +21,4 @@ double apitar_liga(Career& c, int gol_adversario, Random& dado);
 // Books a cup match into the running tie and moves the cup stage on. Returns the ticket price factor.
 double apitar_copa(Career& c, int gol_adversario, Random& dado);
 
-// Letter 2 waits from the first match the club wins; an unlocked letter is left as it is.
-void desbloquear_carta2(Cartas& cartas);
-
 }  // namespace hfc

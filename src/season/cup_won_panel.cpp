@@ -6,6 +6,7 @@
 #include "art/fonts.h"
 #include "art/season_art.h"
 #include "gamestate/context.h"
+#include "story/letters.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
 
@@ -31,8 +32,7 @@ void pagar_copa(Career& c, int nivel) {
     c.trofeus.copa[static_cast<std::size_t>(nivel - 1)] = true;
     if (nivel >= 5) {
         v.copa = 6;
-        c.cartas.carta_existe[static_cast<std::size_t>(nivel == 5 ? 6 : 7)] = true;
-        c.cartas.existe_carta = true;
+        desbloquear_copa_vencida(c, nivel);
     }
     v.ganhou = true;
     c.eliminatoria.eu = 0;

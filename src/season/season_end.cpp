@@ -10,6 +10,7 @@
 #include "season/club_records.h"
 #include "season/league_fixtures.h"
 #include "season/league_table.h"
+#include "story/letters.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
 
@@ -83,14 +84,7 @@ FimTemporada encerrar_temporada(Career& career, int pos) {
     Valores& v = career.valores;
     const int divisao = v.divisao;
     // The letter of the first season ended in this division keeps that season's place.
-    if (divisao >= 1 && divisao <= 4) {
-        const auto carta = static_cast<std::size_t>(7 - divisao - 1);  // letter 3 for division 4 .. 6 for division 1
-        if (!career.cartas.carta_existe[carta]) {
-            career.cartas.carta_existe[carta] = true;
-            career.cartas.pos_liga[static_cast<std::size_t>(4 - divisao)] = pos;
-            career.cartas.existe_carta = true;
-        }
-    }
+    desbloquear_fim_de_temporada(career, divisao, pos);
     career.tabela.cont2 = 20;
     career.eliminatoria.eu = 0;
     career.eliminatoria.voce = 0;
