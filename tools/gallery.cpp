@@ -577,8 +577,8 @@ const std::vector<Screen>& screens() {
         {"room_partida-kicked",
          scene(hfc::Cena::partida,
                [](Driver& d) {
-                   hfc::test::chutar(d, {-120, 40});
-                   d.wait(24);
+                   hfc::test::chutar(d, {-110, -25}, {0, -40});
+                   d.wait(16);
                }),
          squad()},
         {"room_partida-goal", scene(hfc::Cena::partida, banner(hfc::DesfechoCena::goal, {500, 310})), squad()},

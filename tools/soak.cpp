@@ -24,6 +24,7 @@
 #include "scenes/header/header_scene.h"
 #include "scenes/keeper_save/keeper_save_scene.h"
 #include "scenes/scene_fixture.h"
+#include "soak_scenes2.h"
 
 namespace {
 
@@ -491,5 +492,6 @@ int main(int argc, char** argv) {
         }
         if (l.jogos != n) falhou = true;
     }
+    if (!hfc::soak::jogar_cenas2(n)) falhou = true;
     return falhou ? 1 : 0;
 }
