@@ -239,9 +239,7 @@ void desenhar_painel(const World& world, DrawList& out, const std::string& nome,
     out.picture(pictures::painel_stats(), 0, v + kLugarPainel);
     TextStyle estilo = centred(Font::stats, 20, kWhite);
     estilo.fit_width = 176;
-    TextStyle titulo = estilo;
-    titulo.colour = 0xe2a81b;
-    out.text(nome, titulo, v + Vec2{kLugarPainel.x, 15});
+    out.text(nome, estilo, v + Vec2{kLugarPainel.x, 15});
     if (idioma < 0 || idioma > 2) return;
     out.text(std::string(kForca.in(idioma)) + number_to_text(chute * 4), estilo, v + Vec2{kLugarPainel.x, 41});
     out.text(std::string(kHabilidade.in(idioma)) + number_to_text(habilidade), estilo, v + Vec2{kLugarPainel.x, 66});
