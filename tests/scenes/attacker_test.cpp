@@ -92,5 +92,18 @@ TEST(Attacker, ADefenderOnTheBallTacklesItAwayAndTheAttemptEndsAtOnce) {
     EXPECT_EQ(w.first<Banner>()->desfecho, DesfechoCena::miss);
 }
 
+// The forward who keeps the ball waits for the player as long as he likes, moving or standing.
+TEST(Attacker, TheBallAtHisFeetWaitsForThePlayer) {
+    Driver d(5, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_ataque(d);
+    World& w = d.game().world();
+    d.press(kJoystickAtacante + Vec2{60, 0});
+    d.wait(20);
+    d.release();
+    d.wait(kQuadrosSemDono * 3);
+    EXPECT_FALSE(w.exists<Banner>());
+    EXPECT_FALSE(w.first<BolaAtacante>()->chutou);
+}
+
 }  // namespace
 }  // namespace hfc

@@ -155,5 +155,66 @@ TEST(Defender, ATackleOnTheCarryCancelsTheShot) {
     EXPECT_FALSE(bola->ata2_chutou);
 }
 
+// A ball that has crossed the line is a goal against, whatever it meets in the half second before its banner: the
+// room's edge or the defender's slide.
+TEST(Defender, AScoredBallThatLeavesOrIsTackledStaysAGoalAgainst) {
+    for (const bool sai : {true, false}) {
+        SCOPED_TRACE(sai ? "leaves the room" : "tackled");
+        Driver d(6, test::arquivos_com_elenco(test::Elenco::melhor));
+        abrir_defesa(d);
+        World& w = d.game().world();
+        const int contra = w.first<Cronometro>()->gol_adversario;
+        AtacanteAdversario* a1 = w.first<AtacanteAdversario>();
+        BolaZagueiro* bola = w.first<BolaZagueiro>();
+        if (GoleiroZagueiro* g = w.first<GoleiroZagueiro>()) w.destroy(*g);
+        a1->chutar = a1->parar = true;  // his shot, put straight at the middle of the goal
+        bola->parar_chute = bola->chutou = true;
+        bola->pos = {494, 150};
+        chutar_bola(*bola, bola->voo, 90, 6, 2, 0);
+        for (int i = 0; i < 20 && !bola->gol; ++i) d.wait(1);
+        ASSERT_TRUE(bola->gol);
+        if (sai) {
+            bola->pos = {494, -60};
+            d.wait(1);
+            EXPECT_TRUE(bola->saiuRoom);
+        } else {
+            Zagueiro* z = w.first<Zagueiro>();
+            d.press({300, 300}, 1);
+            for (int i = 0; i < 16; ++i) {
+                z->pos = bola->pos + Vec2{0, 4};
+                d.wait(1);
+            }
+            d.release(1);
+            EXPECT_FALSE(a1->desarmou);
+        }
+        for (int i = 0; i < kAtrasoGol + 2 && !w.exists<Banner>(); ++i) d.wait(1);
+        ASSERT_TRUE(w.exists<Banner>());
+        EXPECT_EQ(w.all<Banner>().size(), 1u);
+        EXPECT_EQ(w.first<Banner>()->desfecho, DesfechoCena::goal_contra);
+        for (int i = 0; i < 400 && d.room() != static_cast<int>(Room::jogo); ++i) d.wait(1);
+        EXPECT_EQ(w.first<Cronometro>()->gol_adversario, contra + 1);
+    }
+}
+
+// The goal's rules hold for the carried ball: carried into the keeper it is his, and the attack is over at once.
+TEST(Defender, TheKeeperHoldsACarriedBallAndTheShotNeverComes) {
+    Driver d(5, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_defesa(d);
+    World& w = d.game().world();
+    ASSERT_TRUE(passe_recebido(d));
+    AtacanteAdversario2* a2 = w.first<AtacanteAdversario2>();
+    const BolaZagueiro* bola = w.first<BolaZagueiro>();
+    const GoleiroZagueiro* g = w.first<GoleiroZagueiro>();
+    a2->pos = g->pos + Vec2{0, 30};
+    for (int i = 0; i < 10 && !bola->segurou; ++i) d.wait(1);
+    ASSERT_TRUE(bola->segurou);
+    EXPECT_FALSE(bola->carregada);
+    EXPECT_EQ(bola->timers[1], -1);
+    d.wait(1);
+    ASSERT_TRUE(w.exists<Banner>());
+    EXPECT_EQ(w.first<Banner>()->desfecho, DesfechoCena::miss);
+    EXPECT_FALSE(bola->ata2_chutou);
+}
+
 }  // namespace
 }  // namespace hfc

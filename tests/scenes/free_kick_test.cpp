@@ -200,5 +200,33 @@ TEST(WingCross, ForwardsAreMovedInsideTheirCirclesBeforeTheCross) {
     EXPECT_GT(distance(j->pos, casa), 1);
 }
 
+// A ball at rest that the nearest forward cannot reach in time ends the cross by the same rule as any ball nobody
+// plays, however long he would still run.
+TEST(WingCross, ABallAtRestThatNobodyPlaysEndsTheCross) {
+    Driver d(12, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_falta(d, ModoFalta::jogada);
+    World& w = d.game().world();
+    BolaFalta* bola = w.first<BolaFalta>();
+    for (AdversarioFalta* a : w.all<AdversarioFalta>()) w.destroy(*a);
+    std::vector<AtacanteFalta*> frente = w.all<AtacanteFalta>();
+    AtacanteFalta* j = frente[1];
+    for (AtacanteFalta* a : frente)
+        if (a != j) w.destroy(*a);
+    j->velocidade = 0.15;
+    bola->proximo_j = j->handle();
+    bola->chutou = true;
+    bola->pos = j->casa + Vec2{std::min(j->range * 0.8, 80.0), 0};
+    bola->speed = 0;
+    bola->voo.height = bola->voo.angle = bola->voo.start_angle = 0;
+    j->direction = 0;  // already running at it
+    j->speed = j->velocidade;
+    d.wait(kQuadrosSemDono - 10);
+    EXPECT_GT(j->speed, 0.1);  // still on his way
+    EXPECT_FALSE(w.exists<Banner>());
+    for (int i = 0; i < 20 && !w.exists<Banner>(); ++i) d.wait(1);
+    ASSERT_TRUE(w.exists<Banner>());
+    EXPECT_EQ(w.first<Banner>()->desfecho, DesfechoCena::miss);
+}
+
 }  // namespace
 }  // namespace hfc

@@ -145,9 +145,7 @@ void Zagueiro::draw(const World& world, DrawList& out) const {
     out.picture(pictures::painel_stats(), 0, v + kLugarPainel);
     TextStyle estilo = centred(Font::stats, 20, kWhite);
     estilo.fit_width = 176;
-    TextStyle titulo = estilo;
-    titulo.colour = 0xe2a81b;
-    out.text(nome, titulo, v + Vec2{kLugarPainel.x, 15});
+    out.text(nome, estilo, v + Vec2{kLugarPainel.x, 15});
     out.text("Def: " + number_to_text(defesa * 4), estilo, v + Vec2{kLugarPainel.x, 41});
     const int idioma = idioma_de(world);
     if (idioma < 0 || idioma > 2) return;
@@ -330,7 +328,7 @@ void BolaZagueiro::on_timer(World& world, int timer) {
     if (timer == kTimerChute2) {
         AtacanteAdversario* a1 = world.first<AtacanteAdversario>();
         AtacanteAdversario2* a2 = world.first<AtacanteAdversario2>();
-        if (!a2 || (a1 && a1->desarmou)) return;
+        if (!a2 || (a1 && a1->desarmou) || segurou) return;
         ata2_chutou = true;
         carregada = false;
         a2->bola_dominada = false;
@@ -376,8 +374,8 @@ void BolaZagueiro::on_update(World& world) {
         som(world, Som::bola);
         parar_chute = true;
     }
-    // The carry: a ball at his feet is held, not at rest.
-    carregada = !a1->desarmou && jogador_2 && a2 && a2->bola_dominada && !ata2_chutou;
+    // The carry: a ball at his feet is held, not at rest; one in the keeper's hands is no longer at his feet.
+    carregada = !a1->desarmou && jogador_2 && a2 && a2->bola_dominada && !ata2_chutou && !segurou;
     if (carregada) {
         ritmo(world);
         aos_pes(*a2);
@@ -388,8 +386,12 @@ void BolaZagueiro::on_update(World& world) {
         }
     }
     if (chutou && !carregada) voar();
-    GoleiroZagueiro* goleiro = world.first<GoleiroZagueiro>();
-    if (!carregada) regras_do_gol(world, goleiro);
+    // The goal's rules hold for the carried ball too: carried into the keeper he holds it, over the line it scores.
+    if (regras_do_gol(world, world.first<GoleiroZagueiro>()) == Defesa::pegou && carregada) {
+        carregada = false;
+        if (a2) a2->bola_dominada = false;
+        set_timer(kTimerChute2, -1);
+    }
     // A failed attack ends when the ball lies still: after a shot, a pass gone astray, a catch or a rebound.
     if (parar_chute && !gol && !carregada && speed == 0) encerrar_cena(world, DesfechoCena::miss, banner_na_vista);
     profundidade();

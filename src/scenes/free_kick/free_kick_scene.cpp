@@ -90,8 +90,9 @@ void Barreira::on_update(World& world) {
 }
 
 void Barreira::draw(const World&, DrawList& out) const {
-    desenhar_sombra(out, 25, 0.3, {-2, -2});
+    // His dark copy lies over him, not under.
     desenhar_figura(out);
+    desenhar_sombra(out, 25, 0.3, {-2, -2});
 }
 
 // ---- ball ----

@@ -189,8 +189,9 @@ void AtacanteFalta::draw(const World& world, DrawList& out) const {
     } else if (bola && bola->proximo_j == handle() && bola->primeiro_chute) {
         desenhar_alcance(out, casa, range);
     }
-    desenhar_sombra(out, 25, 0.2);
+    // The forward's dark copy lies over him; the defenders' lies under them.
     desenhar_figura(out);
+    desenhar_sombra(out, 25, 0.2);
 }
 
 // ---- defender ----
