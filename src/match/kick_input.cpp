@@ -13,6 +13,40 @@
 
 namespace hfc {
 
+void JogadorMovel::jogar_no_alcance(Vec2 b, Vec2 pouso, bool chute_feito) {
+    constexpr double kPerto = 3;  // px: arrived home
+    if (dominado) {
+        ficar_virado(*this, b);
+        correr = false;
+        casa = pos;
+    }
+    if (dominado && distance(b, casa) > range) {
+        dominado = false;
+        voltarInicio = true;
+        correr = true;
+    }
+    if (voltarInicio && distance(pos, casa) <= kPerto) {
+        ficar_virado(*this, b);
+        correr = false;
+        casa = pos;
+        voltarInicio = false;
+        movimentar = false;
+    }
+    if (distance(pos, casa) >= range) voltarInicio = true;
+    if (voltarInicio) {
+        correr_para(*this, casa, velocidade);
+        correr = true;
+    }
+    if (!dominado && !voltarInicio && distance(b, casa) < range) {
+        correr_para(*this, pouso, velocidade);
+        correr = true;
+    }
+    if (chute_feito && distance(pos, pouso) <= 2) {
+        ficar_virado(*this, b);
+        correr = false;
+    }
+}
+
 namespace {
 
 constexpr Vec2 kLugarSeletor{500, 250};  // from the view's top-left corner

@@ -134,12 +134,19 @@ class JogadorMovel : public Figurante {
 
     Vec2 casa;  // home spot: the centre of his range circle
     bool dominado = false;
+    bool movimentar = false;    // he plays the ball inside his range
+    bool correr = false;        // he is running
+    bool voltarInicio = false;  // he is on his way back to his home spot
     bool desenhar = false;
     bool swipe = false;
     bool tem_ponto = false;
     Vec2 swipe_alvo;  // swipex, swipey
     Vec2 x_range;     // the clamped target of the drag (x_range, y_range)
     Handle marcador;
+
+    // His play inside his range circle once the ball is in play: he takes a ball that lands in it, goes home when it
+    // leaves it, and faces the ball when it has come to him. `b` is the ball, `pouso` where it will land.
+    void jogar_no_alcance(Vec2 b, Vec2 pouso, bool chute_feito);
 };
 
 // The repositioning service: while a player is selected and does not hold the ball, his target follows the

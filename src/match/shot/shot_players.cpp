@@ -34,7 +34,9 @@ void virar_para(Instance& i, Vec2 alvo) {
 
 // ---- own outfielder ----
 
-JogadorPartida::JogadorPartida(int slot_, int homem_) : JogadorMovel(Shirt::own, homem_), slot(slot_) {}
+JogadorPartida::JogadorPartida(int slot_, int homem_) : JogadorMovel(Shirt::own, homem_), slot(slot_) {
+    movimentar = true;
+}
 
 Shape JogadorPartida::shape() const {
     if (area_de_escolha) return placed(picking_shape(), Placement{pos});
@@ -77,38 +79,7 @@ void JogadorPartida::regras(World& world, BolaPartida& bola) {
         chegou_swipe = true;
         casa = swipe_alvo;
     }
-    if (comecar && movimentar) {
-        if (dominado) {
-            ficar_virado(*this, b);
-            correr = false;
-            casa = pos;
-        }
-        if (dominado && distance(b, casa) > range) {
-            dominado = false;
-            voltarInicio = true;
-            correr = true;
-        }
-        if (voltarInicio && distance(pos, casa) <= kPerto) {
-            ficar_virado(*this, b);
-            correr = false;
-            casa = pos;
-            voltarInicio = false;
-            movimentar = false;
-        }
-        if (distance(pos, casa) >= range) voltarInicio = true;
-        if (voltarInicio) {
-            correr_para(*this, casa, velocidade);
-            correr = true;
-        }
-        if (!dominado && !voltarInicio && distance(b, casa) < range) {
-            correr_para(*this, bola.voo.pouso(), velocidade);
-            correr = true;
-        }
-        if (bola.primeiro_chute && distance(pos, bola.voo.pouso()) <= 2) {
-            ficar_virado(*this, b);
-            correr = false;
-        }
-    }
+    if (comecar && movimentar) jogar_no_alcance(b, bola.voo.pouso(), bola.primeiro_chute);
     if (chutou) {
         set_timer(kTimerSoltar, kSoltarJogador);
         chutou = false;

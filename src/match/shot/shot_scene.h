@@ -35,9 +35,6 @@ class JogadorPartida : public JogadorMovel {
 
     int slot;  // 1 to 9: id1 to id9
     bool comecar = false;
-    bool movimentar = true;
-    bool correr = false;
-    bool voltarInicio = false;
     bool chutou = false;
     bool chutando = false;
     bool anim_dominada = false;

@@ -115,38 +115,7 @@ void JogadorEscanteio::on_update(World& world) {
         swipe = false;
         casa = swipe_alvo;
     }
-    if (movimentar) {
-        if (dominado) {
-            ficar_virado(*this, b);
-            correr = false;
-            casa = pos;
-        }
-        if (dominado && distance(b, casa) > range) {
-            dominado = false;
-            voltarInicio = true;
-            correr = true;
-        }
-        if (voltarInicio && distance(pos, casa) <= kPerto) {
-            ficar_virado(*this, b);
-            correr = false;
-            casa = pos;
-            voltarInicio = false;
-            movimentar = false;
-        }
-        if (distance(pos, casa) >= range) voltarInicio = true;
-        if (voltarInicio) {
-            correr_para(*this, casa, velocidade);
-            correr = true;
-        }
-        if (!dominado && !voltarInicio && distance(b, casa) < range) {
-            correr_para(*this, bola->voo.pouso(), velocidade);
-            correr = true;
-        }
-        if (bola->chute_feito(world) && distance(pos, bola->voo.pouso()) <= 2) {
-            ficar_virado(*this, b);
-            correr = false;
-        }
-    }
+    if (movimentar) jogar_no_alcance(b, bola->voo.pouso(), bola->chute_feito(world));
     if (world.touch(0).pressed && bola->chutar3 && contains(shape(), world.touch_pos(0))) {
         desenhar = true;
         bola->idd = handle();

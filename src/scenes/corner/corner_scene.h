@@ -38,9 +38,6 @@ class JogadorEscanteio : public JogadorMovel {
     [[nodiscard]] Shape shape() const override;
 
     int slot;  // 2 to 9: id2 to id9
-    bool movimentar = false;
-    bool correr = false;
-    bool voltarInicio = false;
     bool chutou = false;
     bool chutando = false;
     bool cabeceando = false;
