@@ -42,8 +42,49 @@ void paint_events(PaintContext& p, int) {
             oval(cr, x, y, 4, 4);
             fill(cr, kGold, 0.8);
         }
-    // The tunnel's light spilling onto the pitch under NEXT MATCH.
-    glow(cr, 500, 390, 260, 0xfff3c4, 0.14);
+    // Brushed steel lines across the board's face.
+    cairo_save(cr);
+    rounded(cr, 132, 108, 736, 184, 14);
+    cairo_clip(cr);
+    for (int i = 0; i < 46; ++i) {
+        cairo_move_to(cr, 132, 110 + i * 4);
+        cairo_line_to(cr, 868, 110 + i * 4 + (i % 3));
+        stroke(cr, 0xffffff, 0.6, 0.025);
+    }
+    cairo_restore(cr);
+    // The players' tunnel behind NEXT MATCH: an arch in the stand with its warm light, a blue roof with a gold trim,
+    // and the light spilling onto the pitch.
+    cairo_move_to(cr, 300, 446);
+    cairo_line_to(cr, 300, 352);
+    cairo_curve_to(cr, 300, 280, 700, 280, 700, 352);
+    cairo_line_to(cr, 700, 446);
+    cairo_close_path(cr);
+    fill(cr, 0x000000, 0.35);
+    cairo_move_to(cr, 312, 440);
+    cairo_line_to(cr, 312, 360);
+    cairo_curve_to(cr, 312, 294, 688, 294, 688, 360);
+    cairo_line_to(cr, 688, 440);
+    cairo_close_path(cr);
+    fill_gradient(cr, 0, 294, 0, 440, {{0, 0x1a2436}, {0.55, 0x6b5a3a}, {1, 0xfff0c0}});
+    // The tunnel's walls run in toward its far, lit end.
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, 500 + side * 188, 360);
+        cairo_line_to(cr, 500 + side * 84, 378);
+        cairo_line_to(cr, 500 + side * 84, 420);
+        cairo_line_to(cr, 500 + side * 188, 440);
+        cairo_close_path(cr);
+        fill(cr, 0x000000, 0.28);
+    }
+    cairo_move_to(cr, 300, 352);
+    cairo_curve_to(cr, 300, 280, 700, 280, 700, 352);
+    cairo_line_to(cr, 688, 360);
+    cairo_curve_to(cr, 688, 294, 312, 294, 312, 360);
+    cairo_close_path(cr);
+    fill_gradient(cr, 0, 280, 0, 360, {{0, 0x2a7fd4}, {1, kClubBlue}});
+    cairo_move_to(cr, 300, 352);
+    cairo_curve_to(cr, 300, 280, 700, 280, 700, 352);
+    stroke(cr, kGold, 2.5, 0.9);
+    glow(cr, 500, 430, 260, 0xfff3c4, 0.16);
 }
 
 // A square card of the board, lit or dim.

@@ -64,12 +64,29 @@ void fade(cairo_t* cr, double y0, double y1, Colour top, Colour bottom, double l
     cairo_pattern_destroy(g);
 }
 
+void fill_gradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const Stop& s : stops)
+        cairo_pattern_add_color_stop_rgba(g, s.at, channel(s.c, 16, 1), channel(s.c, 8, 1), channel(s.c, 0, 1),
+                                          s.alpha);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
     cairo_pattern_add_color_stop_rgba(g, 0, channel(c, 16, 1), channel(c, 8, 1), channel(c, 0, 1), alpha);
     cairo_pattern_add_color_stop_rgba(g, 1, channel(c, 16, 1), channel(c, 8, 1), channel(c, 0, 1), 0);
     cairo_set_source(cr, g);
-    cairo_paint(cr);
+    // Nothing shows beyond the radius; painting the whole picture would cost a gradient for every one of its pixels.
+    // The caller's path is kept, as a paint would keep it.
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, cx - radius, cy - radius, 2 * radius, 2 * radius);
+    cairo_fill(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
     cairo_pattern_destroy(g);
 }
 
@@ -84,6 +101,23 @@ void plate(cairo_t* cr, double x, double y, double w, double h, Colour c, double
     fade(cr, y, y + h, c, c, 1.14 * light, 0.9 * light);
     cairo_fill_preserve(cr);
     stroke(cr, 0xffffff, 1, 0.22);
+}
+
+// A banner with swallow-tailed ends, centred on (cx, cy), under a heading.
+void heading_banner(cairo_t* cr, double cx, double cy, double w, double h) {
+    for (int side : {-1, 1}) {
+        const double inner = cx + side * w * 0.44, outer = cx + side * (w * 0.5 + h * 0.55);
+        cairo_move_to(cr, inner, cy - h * 0.32);
+        cairo_line_to(cr, outer, cy - h * 0.32);
+        cairo_line_to(cr, outer - side * h * 0.3, cy + h * 0.12);
+        cairo_line_to(cr, outer, cy + h * 0.56);
+        cairo_line_to(cr, inner, cy + h * 0.56);
+        cairo_close_path(cr);
+        fill(cr, kClubBlue, 1, 0.55);
+    }
+    plate(cr, cx - w / 2, cy - h / 2, w, h, kPanel, 10, 4, 1.2);
+    rounded(cr, cx - w / 2 + 6, cy - h / 2 + 6, w - 12, h - 12, 6);
+    stroke(cr, kGold, 1.6, 0.85);
 }
 
 void pill(cairo_t* cr, double x, double y, double w, double h, Colour cap) {

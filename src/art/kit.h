@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "runtime/draw_list.h"
@@ -32,12 +33,22 @@ void rounded(cairo_t* cr, double x, double y, double w, double h, double r);
 void oval(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A vertical gradient source from `top` to `bottom` between y0 and y1.
 void fade(cairo_t* cr, double y0, double y1, Colour top, Colour bottom, double light_top = 1, double light_bottom = 1);
+// One colour stop of a gradient: where along it (0 to 1), which colour, how opaque.
+struct Stop {
+    double at;
+    Colour c;
+    double alpha = 1;
+};
+// Fills the current path with a linear gradient from (x0, y0) to (x1, y1) through `stops`.
+void fill_gradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
 // A soft round light painted over everything.
 void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha);
 
 // A raised surface: soft shadow, darker lip, lit face and a hairline. (x, y) is its top-left.
 void plate(cairo_t* cr, double x, double y, double w, double h, Colour c, double r = 10, double lip = 0,
            double light = 1);
+// A raised plate with a gold hairline on a blue band with swallow-tailed ends, centred on (cx, cy): under a heading.
+void heading_banner(cairo_t* cr, double cx, double cy, double w, double h);
 // A pill of paper with a round coloured cap: the status bar's look.
 void pill(cairo_t* cr, double x, double y, double w, double h, Colour cap);
 

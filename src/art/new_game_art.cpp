@@ -26,23 +26,6 @@ void floodlit(cairo_t* cr, unsigned seed) {
     cairo_pattern_destroy(g);
 }
 
-// A banner with swallow-tailed ends, centred on (cx, cy), under a heading.
-void banner(cairo_t* cr, double cx, double cy, double w, double h) {
-    for (int side : {-1, 1}) {
-        const double inner = cx + side * w * 0.44, outer = cx + side * (w * 0.5 + h * 0.55);
-        cairo_move_to(cr, inner, cy - h * 0.32);
-        cairo_line_to(cr, outer, cy - h * 0.32);
-        cairo_line_to(cr, outer - side * h * 0.3, cy + h * 0.12);
-        cairo_line_to(cr, outer, cy + h * 0.56);
-        cairo_line_to(cr, inner, cy + h * 0.56);
-        cairo_close_path(cr);
-        fill(cr, kClubBlue, 1, 0.55);
-    }
-    plate(cr, cx - w / 2, cy - h / 2, w, h, kPanel, 10, 4, 1.2);
-    rounded(cr, cx - w / 2 + 6, cy - h / 2 + 6, w - 12, h - 12, 6);
-    stroke(cr, kGold, 1.6, 0.85);
-}
-
 void star(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < 10; ++i) {
@@ -93,7 +76,7 @@ void ball(cairo_t* cr, double cx, double cy, double r) {
 
 void paint_difficulty_backdrop(PaintContext& p, int) {
     floodlit(p.cr, 21);
-    banner(p.cr, 505, 130, 420, 74);
+    heading_banner(p.cr, 505, 130, 420, 74);
 }
 
 void paint_country_backdrop(PaintContext& p, int) {
@@ -115,7 +98,7 @@ void paint_country_backdrop(PaintContext& p, int) {
     cairo_restore(cr);
     oval(cr, 505, 372, 330, 330);
     stroke(cr, 0xcfe6ff, 2, 0.18);
-    banner(cr, 505, 130, 460, 74);
+    heading_banner(cr, 505, 130, 460, 74);
 }
 
 // The club-name screen below the keyboard: one panel holding the prompt, the notice and the plate's dark slot.

@@ -37,6 +37,9 @@ void listras(cairo_t* cr, double x0, double x1, double y0, double y1, double pas
         const double k = inclinacao_gol * (xc - centro) / (x_gol - centro);
         return xc + k * (y - y_meio);
     };
+    // Grass under the stripes, so that their shared edges do not let the picture's empty background through.
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    fill(cr, kGrass);
     int i = 0;
     for (double xa = centro - passo * std::ceil((centro - x0) / passo) - 4 * passo; xa < x1 + 4 * passo;
          xa += passo, ++i) {
@@ -63,6 +66,25 @@ void placas(cairo_t* cr, double x0, double x1, double y, double h, unsigned seed
     fill(cr, 0x000000, 0.35);
 }
 
+// A corner arc of radius r at `canto`, from the touchline to the goal line, both given as directions into the
+// field, so that it meets the slanted goal line; `achatar` squeezes it in y as the view's slant does.
+void arco_de_canto(cairo_t* cr, Vec2 canto, double r, Vec2 lateral, Vec2 linha_de_gol, double achatar) {
+    double a0 = std::atan2(lateral.y / achatar, lateral.x);
+    double a1 = std::atan2(linha_de_gol.y / achatar, linha_de_gol.x);
+    if (a1 < a0) a1 += kTau;
+    if (a1 - a0 > kTau / 2) {
+        const double fim = a0 + kTau;
+        a0 = a1;
+        a1 = fim;
+    }
+    cairo_save(cr);
+    cairo_translate(cr, canto.x, canto.y);
+    cairo_scale(cr, 1, achatar);
+    cairo_arc(cr, 0, 0, r, a0, a1);
+    cairo_restore(cr);
+    stroke(cr, kLinha, 3, 0.9);
+}
+
 // The markings of one end of the slanted pitch: goal line, penalty box, goal area, spot, arc and corner arcs.
 void marcas_de_uma_area(cairo_t* cr, const LinhaDeGol& l, double topo, double base) {
     linha(cr, {l.x_em(topo), topo}, {l.x_em(base), base});
@@ -87,16 +109,9 @@ void marcas_de_uma_area(cairo_t* cr, const LinhaDeGol& l, double topo, double ba
     cairo_arc(cr, 0, 0, 72, a0, a1);
     cairo_restore(cr);
     stroke(cr, kLinha, 3, 0.9);
-    for (double y : {topo, base}) {
-        cairo_save(cr);
-        cairo_translate(cr, l.x_em(y), y);
-        cairo_scale(cr, 1, 0.8);
-        const bool cima = y == topo;
-        const double c0 = l.lado > 0 ? (cima ? kTau / 4 : kTau / 2) : (cima ? 0 : 3 * kTau / 4);
-        cairo_arc(cr, 0, 0, 14, c0, c0 + kTau / 4);
-        cairo_restore(cr);
-        stroke(cr, kLinha, 3, 0.9);
-    }
+    const Vec2 lateral{-static_cast<double>(l.lado), 0};
+    arco_de_canto(cr, {l.x_em(topo), topo}, 14, lateral, {l.inclinacao, 1}, 0.8);
+    arco_de_canto(cr, {l.x_em(base), base}, 14, lateral, {-l.inclinacao, -1}, 0.8);
 }
 
 // The picture of a side-view goal: its origin is the foot of the upper post.
@@ -283,11 +298,9 @@ void pintar_campo_escanteio(PaintContext& p, int) {
     cairo_arc(cr, 0, 0, 150, kTau / 2 - 0.72, kTau / 2 + 0.72);
     cairo_restore(cr);
     stroke(cr, kLinha, 3, 0.9);
-    cairo_save(cr);
-    cairo_translate(cr, l.x_em(topo), topo);
-    cairo_arc(cr, 0, 0, 20, kTau / 4, kTau / 2);
-    cairo_restore(cr);
-    stroke(cr, kLinha, 3, 0.9);
+    // The corner arc holds the spot the corner is taken from.
+    const Vec2 canto{l.x_em(topo), topo};
+    arco_de_canto(cr, canto, distance(canto, campo::kMarcaEscanteio) + 9, {-1, 0}, {l.inclinacao, 1}, 1);
     // The corner flag.
     const Vec2 f{l.x_em(topo) + 2, topo};
     cairo_move_to(cr, f.x, f.y);

@@ -224,21 +224,7 @@ void paint_post_match(PaintContext& p, int) {
     season_art::icon_fans(cr, icone, rows[1], 2 * kIconeFinalMeio, 0xcfe0f5);
     season_art::icon_coins(cr, icone, rows[2], 2 * kIconeFinalMeio);
     // The result on a paper ribbon.
-    for (int side : {-1, 1}) {
-        const double x = 230 + side * 170;
-        cairo_move_to(cr, x, 296);
-        cairo_line_to(cr, x + side * 28, 296);
-        cairo_line_to(cr, x + side * 18, 318);
-        cairo_line_to(cr, x + side * 28, 340);
-        cairo_line_to(cr, x, 340);
-        cairo_close_path(cr);
-        fill(cr, 0xcfc4a8);
-    }
-    rounded(cr, 60, 288, 340, 60, 6);
-    fade(cr, 288, 348, 0xfbf7ec, 0xe6dcc2);
-    cairo_fill(cr);
-    rounded(cr, 66, 294, 328, 48, 4);
-    stroke(cr, kGold, 1.2, 0.8);
+    season_art::paper_ribbon(cr, 230, 170, 288, 60, 28, 18, 8, 0xcfc4a8);
     cairo_move_to(cr, 140, 378);
     cairo_line_to(cr, 320, 378);
     stroke(cr, kGold, 1, 0.4);

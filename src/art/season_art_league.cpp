@@ -121,21 +121,7 @@ void paint_season_end(PaintContext& p, int) {
     glow(cr, 190, 90, 200, 0x6fa8ff, 0.18);
     for (int i = -1; i <= 1; ++i) season_art::star(cr, 190 + i * 30, 30 + (i == 0 ? -2 : 3), i == 0 ? 11 : 8, kGold);
     // The ribbon that carries the place.
-    for (int side : {-1, 1}) {
-        const double x = 190 + side * 150;
-        cairo_move_to(cr, x, 216);
-        cairo_line_to(cr, x + side * 34, 216);
-        cairo_line_to(cr, x + side * 22, 238);
-        cairo_line_to(cr, x + side * 34, 262);
-        cairo_line_to(cr, x, 262);
-        cairo_close_path(cr);
-        fill(cr, 0xd8ceb4);
-    }
-    rounded(cr, 40, 204, 300, 62, 6);
-    fade(cr, 204, 266, 0xfbf7ec, 0xe6dcc2);
-    cairo_fill(cr);
-    rounded(cr, 46, 210, 288, 50, 4);
-    stroke(cr, kGold, 1.2, 0.8);
+    season_art::paper_ribbon(cr, 190, 150, 204, 62, 34, 22, 8, 0xd8ceb4);
     // The prize, between two stacks of coins.
     rounded(cr, 40, 304, 300, 60, 12);
     fill(cr, 0x000000, 0.28);

@@ -78,6 +78,23 @@ void handle(cairo_t* cr, double x0, double y0, double x1, double y1, double out,
     cairo_stroke(cr);
 }
 
+// A pair of handles mirrored about x = cx: each leaves the cup dx0 from the middle at y0, swings out to `reach` and
+// comes back dx1 from the middle at y1.
+void handles(cairo_t* cr, double cx, double dx0, double y0, double dx1, double y1, double reach, double lift,
+             double width, Metal m) {
+    handle(cr, cx - dx0, y0, cx - dx1, y1, cx - reach, lift, width, m);
+    handle(cr, cx + dx0, y0, cx + dx1, y1, cx + reach, lift, width, m);
+}
+
+// A domed lid from x0 to x1 on the rim at y, its curve pulled `inset` in and `rise` up.
+void lid(cairo_t* cr, double x0, double x1, double y, double inset, double rise, Metal m) {
+    cairo_move_to(cr, x0, y);
+    cairo_curve_to(cr, x0 + inset, y - rise, x1 - inset, y - rise, x1, y);
+    cairo_close_path(cr);
+    metal(cr, x0, x1, m, 0.9);
+    cairo_fill(cr);
+}
+
 // A stem narrowing from half-width w0 at y0 to w1 at y1.
 void stem(cairo_t* cr, double cx, double y0, double y1, double w0, double w1, Metal m) {
     cairo_move_to(cr, cx - w0, y0);
@@ -139,15 +156,10 @@ void liga1(cairo_t* cr) {
     plinth(cr, 65, 142, 62, 14, 0x23232b);
     stem(cr, 65, 128, 100, 13, 6, Metal::ouro);
     knot(cr, 65, 104, 12, 5, Metal::ouro);
-    handle(cr, 30, 34, 40, 78, 6, 8, 6, Metal::ouro);
-    handle(cr, 100, 34, 90, 78, 124, 8, 6, Metal::ouro);
+    handles(cr, 65, 35, 34, 25, 78, 59, 8, 6, Metal::ouro);
     bowl(cr, 65, 30, 96, 38, 8, 6, Metal::ouro);
     // The lid with its star.
-    cairo_move_to(cr, 36, 30);
-    cairo_curve_to(cr, 44, 16, 86, 16, 94, 30);
-    cairo_close_path(cr);
-    metal(cr, 36, 94, Metal::ouro, 0.9);
-    cairo_fill(cr);
+    lid(cr, 36, 94, 30, 8, 14, Metal::ouro);
     star(cr, 65, 12, 10, 0xffd75a);
     cairo_new_path(cr);
 }
@@ -159,14 +171,9 @@ void liga2(cairo_t* cr) {
     stem(cr, 65, 144, 88, 5, 4, Metal::prata);
     knot(cr, 65, 118, 9, 4, Metal::prata);
     knot(cr, 65, 94, 11, 5, Metal::prata);
-    handle(cr, 40, 44, 50, 78, 22, 2, 4, Metal::prata);
-    handle(cr, 90, 44, 80, 78, 108, 2, 4, Metal::prata);
+    handles(cr, 65, 25, 44, 15, 78, 43, 2, 4, Metal::prata);
     bowl(cr, 65, 38, 90, 26, 7, 10, Metal::prata);
-    cairo_move_to(cr, 42, 38);
-    cairo_curve_to(cr, 48, 26, 82, 26, 88, 38);
-    cairo_close_path(cr);
-    metal(cr, 42, 88, Metal::prata, 0.9);
-    cairo_fill(cr);
+    lid(cr, 42, 88, 38, 6, 12, Metal::prata);
     knot(cr, 65, 22, 7, 7, Metal::prata);
 }
 
@@ -208,8 +215,7 @@ void liga4(cairo_t* cr) {
     cairo_fill(cr);
     stem(cr, 65, 134, 112, 10, 5, Metal::cobre);
     knot(cr, 65, 112, 8, 4, Metal::cobre);
-    handle(cr, 42, 66, 50, 96, 26, 4, 5, Metal::cobre);
-    handle(cr, 88, 66, 80, 96, 104, 4, 5, Metal::cobre);
+    handles(cr, 65, 23, 66, 15, 96, 39, 4, 5, Metal::cobre);
     bowl(cr, 65, 60, 110, 26, 6, 4, Metal::cobre);
 }
 
@@ -269,8 +275,7 @@ void copa3(cairo_t* cr) {
     foot(cr, 65, 140, 24, 10, Metal::ouro);
     stem(cr, 65, 130, 84, 4, 3, Metal::ouro);
     knot(cr, 65, 106, 7, 3, Metal::ouro);
-    handle(cr, 44, 20, 56, 80, 20, 14, 4, Metal::ouro);
-    handle(cr, 86, 20, 74, 80, 110, 14, 4, Metal::ouro);
+    handles(cr, 65, 21, 20, 9, 80, 45, 14, 4, Metal::ouro);
     bowl(cr, 65, 16, 86, 22, 6, 9, Metal::ouro);
     knot(cr, 65, 8, 5, 5, Metal::ouro);
 }
@@ -487,6 +492,25 @@ void dim_stadium(cairo_t* cr, unsigned seed, double dark) {
     night_stadium(cr, seed);
     cairo_rectangle(cr, 0, 0, 1000, 562);
     fill(cr, kNavy, dark);
+}
+
+void paper_ribbon(cairo_t* cr, double cx, double half, double y, double h, double tail, double notch, double drop,
+                  Colour tails) {
+    for (int side : {-1, 1}) {
+        const double x = cx + side * half;
+        cairo_move_to(cr, x, y + drop);
+        cairo_line_to(cr, x + side * tail, y + drop);
+        cairo_line_to(cr, x + side * notch, y + h / 2);
+        cairo_line_to(cr, x + side * tail, y + h - drop);
+        cairo_line_to(cr, x, y + h - drop);
+        cairo_close_path(cr);
+        fill(cr, tails);
+    }
+    rounded(cr, cx - half, y, 2 * half, h, 6);
+    fade(cr, y, y + h, 0xfbf7ec, 0xe6dcc2);
+    cairo_fill(cr);
+    rounded(cr, cx - half + 6, y + 6, 2 * half - 12, h - 12, 4);
+    stroke(cr, kGold, 1.2, 0.8);
 }
 
 void star(cairo_t* cr, double cx, double cy, double r, Colour c, double alpha) {

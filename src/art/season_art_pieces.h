@@ -23,6 +23,10 @@ void paper(cairo_t* cr, double x, double y, double w, double h, double r = 6, un
 // The dimmed night stadium that stands behind the season's screens.
 void dim_stadium(cairo_t* cr, unsigned seed, double dark = 0.55);
 
+// A paper ribbon across cx - half .. cx + half from y, h high, framed in gold, with a swallow-tailed end of `tail`
+// units on each side, notched `notch` in, standing `drop` units inside the ribbon's top and bottom.
+void paper_ribbon(cairo_t* cr, double cx, double half, double y, double h, double tail, double notch, double drop,
+                  Colour tails);
 // A five-pointed star.
 void star(cairo_t* cr, double cx, double cy, double r, Colour c, double alpha = 1);
 // A laurel branch curving up from (cx, cy), mirrored when `side` is -1.

@@ -280,19 +280,30 @@ void scarf(cairo_t* cr, double cx, double top, double w, double h) {
     }
 }
 
+// The neck in `skin` and the body in `cloth`, outlined `line` thick: what every torso starts from.
+void clothed_body(cairo_t* cr, double cx, double top, double w, double h, Colour skin, Colour cloth, double line) {
+    neck(cr, cx, top, w, skin);
+    body_path(cr, cx, top, w, h);
+    inked(cr, cloth, line);
+}
+
+// The shirt showing in a V neckline `half` of the width to each side and `depth` of the height deep.
+void v_neck(cairo_t* cr, double cx, double top, double w, double h, double half, double depth, Colour shirt,
+            double line) {
+    cairo_move_to(cr, cx - w * half, top + h * 0.01);
+    cairo_line_to(cr, cx, top + h * depth);
+    cairo_line_to(cr, cx + w * half, top + h * 0.01);
+    cairo_close_path(cr);
+    inked(cr, shirt, line);
+}
+
 }  // namespace
 
 void grandfather_torso(cairo_t* cr, double cx, double top, double w, double h, bool with_scarf) {
     const double line = std::max(0.9, w * 0.02);
-    neck(cr, cx, top, w, kGrandpaSkin);
-    body_path(cr, cx, top, w, h);
-    inked(cr, kCardigan, line);
+    clothed_body(cr, cx, top, w, h, kGrandpaSkin, kCardigan, line);
     // The white shirt in the cardigan's V, the button band and its buttons.
-    cairo_move_to(cr, cx - w * 0.17, top + h * 0.01);
-    cairo_line_to(cr, cx, top + h * 0.5);
-    cairo_line_to(cr, cx + w * 0.17, top + h * 0.01);
-    cairo_close_path(cr);
-    inked(cr, 0xf4f1ea, line);
+    v_neck(cr, cx, top, w, h, 0.17, 0.5, 0xf4f1ea, line);
     cairo_move_to(cr, cx, top + h * 0.5);
     cairo_line_to(cr, cx, top + h);
     stroke(cr, kCardiganDark, line * 1.4);
@@ -311,9 +322,7 @@ void grandfather_torso(cairo_t* cr, double cx, double top, double w, double h, b
 
 void boy_torso(cairo_t* cr, double cx, double top, double w, double h, bool with_scarf) {
     const double line = std::max(0.9, w * 0.025);
-    neck(cr, cx, top, w, kBoySkin);
-    body_path(cr, cx, top, w, h);
-    inked(cr, kScarfBlue, line);
+    clothed_body(cr, cx, top, w, h, kBoySkin, kScarfBlue, line);
     // The club shirt's white collar and the number's white stripe.
     cairo_move_to(cr, cx - w * 0.18, top + h * 0.01);
     cairo_line_to(cr, cx, top + h * 0.2);
@@ -326,14 +335,8 @@ void boy_torso(cairo_t* cr, double cx, double top, double w, double h, bool with
 
 void man_torso(cairo_t* cr, double cx, double top, double w, double h) {
     const double line = std::max(0.9, w * 0.02);
-    neck(cr, cx, top, w, kManSkin);
-    body_path(cr, cx, top, w, h);
-    inked(cr, kJacket, line);
-    cairo_move_to(cr, cx - w * 0.16, top + h * 0.01);
-    cairo_line_to(cr, cx, top + h * 0.42);
-    cairo_line_to(cr, cx + w * 0.16, top + h * 0.01);
-    cairo_close_path(cr);
-    inked(cr, 0xdfe8f2, line);
+    clothed_body(cr, cx, top, w, h, kManSkin, kJacket, line);
+    v_neck(cr, cx, top, w, h, 0.16, 0.42, 0xdfe8f2, line);
     // Lapels.
     for (int side : {-1, 1}) {
         cairo_move_to(cr, cx + side * w * 0.17, top + h * 0.01);

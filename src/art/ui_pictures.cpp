@@ -1,6 +1,7 @@
 // Painters of the shared widgets.
 #include "art/ui_pictures.h"
 
+#include "art/figure.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
 
@@ -65,11 +66,57 @@ void paint_language(PaintContext& p, int frame) {
     }
 }
 
-void paint_popup(PaintContext& p, int) {
+// The popup: a raised navy panel with a lit crown, a sunken face framed in gold with corner studs, and a faint ball
+// in its corner. A notice (frame 1) says how it closes: a tapping finger at the foot of the panel.
+void paint_popup(PaintContext& p, int frame) {
     cairo_t* cr = p.cr;
     plate(cr, 8, 8, 584, 258, kPanel, 18, 6);
     rounded(cr, 18, 18, 564, 234, 12);
-    stroke(cr, kGold, 2, 0.8);
+    fade(cr, 18, 252, 0x1b3762, 0x0d1d36);
+    cairo_fill(cr);
+    cairo_save(cr);
+    rounded(cr, 18, 18, 564, 234, 12);
+    cairo_clip(cr);
+    glow(cr, 300, 0, 300, 0x9cc4ff, 0.18);
+    // A faint ball watermark in the lower right corner.
+    cairo_translate(cr, 520, 184);
+    cairo_push_group(cr);
+    paint_ball(cr, 50, 20);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.05);
+    cairo_restore(cr);
+    rounded(cr, 18, 18, 564, 234, 12);
+    stroke(cr, kGold, 2, 0.85);
+    rounded(cr, 24, 24, 552, 222, 9);
+    stroke(cr, kGold, 0.8, 0.35);
+    for (double x : {30.0, 570.0})
+        for (double y : {30.0, 240.0}) {
+            cairo_move_to(cr, x, y - 5);
+            cairo_line_to(cr, x + 5, y);
+            cairo_line_to(cr, x, y + 5);
+            cairo_line_to(cr, x - 5, y);
+            cairo_close_path(cr);
+            fill(cr, kGold, 0.9);
+        }
+    if (frame != 1) return;
+    // The tap: a fingertip over two rings.
+    const double cx = 300, cy = 222;
+    for (double r : {9.0, 15.0}) {
+        oval(cr, cx, cy, r, r * 0.45);
+        stroke(cr, 0xffffff, 1.4, 0.35);
+    }
+    cairo_move_to(cr, cx - 5, cy);
+    cairo_line_to(cr, cx - 5, cy - 22);
+    cairo_curve_to(cr, cx - 5, cy - 28, cx + 5, cy - 28, cx + 5, cy - 22);
+    cairo_line_to(cr, cx + 5, cy - 8);
+    cairo_line_to(cr, cx + 14, cy - 6);
+    cairo_curve_to(cr, cx + 19, cy - 5, cx + 19, cy + 4, cx + 15, cy + 8);
+    cairo_line_to(cr, cx + 10, cy + 16);
+    cairo_line_to(cr, cx - 3, cy + 16);
+    cairo_close_path(cr);
+    ink(cr, 0xffffff, 0.75);
+    cairo_fill_preserve(cr);
+    stroke(cr, kNavy, 1.2, 0.6);
 }
 
 Picture make(std::string_view name, Vec2 size, int frames, PaintFn paint) {
@@ -113,7 +160,7 @@ const Picture& language_button(int idioma) {
     return idioma == 1 ? pt : idioma == 2 ? es : en;
 }
 const Picture& popup_panel() {
-    static const Picture p = make("popup_panel", {600, 280}, 1, paint_popup);
+    static const Picture p = make("popup_panel", {600, 280}, 2, paint_popup);
     return p;
 }
 

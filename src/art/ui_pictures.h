@@ -19,7 +19,7 @@ const Picture& save_button();
 const Picture& sound_button();
 // Flags: English, Portuguese, Spanish by language index; frame 1 marks the current language.
 const Picture& language_button(int idioma);
-// The panel of questions and notices, 600 x 280, origin at its centre.
+// The panel of questions and notices, 600 x 280, origin at its centre. Frame 0 a question, 1 a notice.
 const Picture& popup_panel();
 
 }  // namespace hfc::pictures

@@ -261,22 +261,31 @@ void desenhar_alcance(DrawList& out, Vec2 casa, double range, double alpha) {
 }
 
 void desenhar_nome(DrawList& out, Vec2 pes, const std::string& nome) {
-    out.picture(pictures::placa_nome(), 0, pes + Vec2{0, 5}, {1, 1}, 0, 0.5);
+    // Solid enough to read over grass and crowd; a long name shrinks to stay on its plate.
+    out.picture(pictures::placa_nome(), 0, pes + Vec2{0, 5}, {1, 1}, 0, 0.8);
     TextStyle estilo = centred(Font::card, 15, kWhite);
     estilo.align = Align::left;
-    out.text(nome, estilo, pes + Vec2{20, -2}, 0.5);
+    estilo.fit_width = 100;
+    out.text(nome, estilo, pes + Vec2{20, -2}, 0.95);
 }
 
-void desenhar_painel(const World& world, DrawList& out, const std::string& nome, double chute, double habilidade) {
+void desenhar_painel(const World& world, DrawList& out, const std::string& nome, const std::string& meio,
+                     double habilidade) {
     const Vec2 v = world.view_pos();
     const int idioma = idioma_de(world);
     out.picture(pictures::painel_stats(), 0, v + kLugarPainel);
     TextStyle estilo = centred(Font::stats, 20, kWhite);
     estilo.fit_width = 176;
     out.text(nome, estilo, v + Vec2{kLugarPainel.x, 15});
+    if (!meio.empty()) out.text(meio, estilo, v + Vec2{kLugarPainel.x, 41});
     if (idioma < 0 || idioma > 2) return;
-    out.text(std::string(kForca.in(idioma)) + number_to_text(chute * 4), estilo, v + Vec2{kLugarPainel.x, 41});
     out.text(std::string(kHabilidade.in(idioma)) + number_to_text(habilidade), estilo, v + Vec2{kLugarPainel.x, 66});
+}
+
+void desenhar_painel(const World& world, DrawList& out, const std::string& nome, double chute, double habilidade) {
+    const int idioma = idioma_de(world);
+    if (idioma < 0 || idioma > 2) return desenhar_painel(world, out, nome, std::string(), habilidade);
+    desenhar_painel(world, out, nome, std::string(kForca.in(idioma)) + number_to_text(chute * 4), habilidade);
 }
 
 }  // namespace hfc

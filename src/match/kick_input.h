@@ -12,6 +12,7 @@
 #include <string>
 
 #include "match/ball_flight.h"
+#include "match/scene_attributes.h"
 #include "match/scene_figure.h"
 #include "runtime/world.h"
 
@@ -120,17 +121,9 @@ class MouseClickEfeito : public Instance {
 };
 
 // An own player that can be moved before the first kick.
-class JogadorMovel : public Figurante {
+class JogadorMovel : public Figurante, public FichaJogador {
   public:
     using Figurante::Figurante;
-
-    std::string nome;
-    double chute = 0;
-    double velocidade = 0;
-    double range = 0;
-    double habilidade = 0;
-    double defesa = 0;
-    double ataque = 0;
 
     Vec2 casa;  // home spot: the centre of his range circle
     bool dominado = false;
@@ -180,6 +173,9 @@ class MarcaMovimento : public Instance {
 void desenhar_alcance(DrawList& out, Vec2 casa, double range, double alpha = 0.1);
 void desenhar_nome(DrawList& out, Vec2 pes, const std::string& nome);
 void desenhar_painel(const World& world, DrawList& out, const std::string& nome, double chute, double habilidade);
+// The same panel with its own middle line.
+void desenhar_painel(const World& world, DrawList& out, const std::string& nome, const std::string& meio,
+                     double habilidade);
 
 // A room of the world in its language, for the scenes' texts.
 [[nodiscard]] int idioma_de(const World& world);

@@ -78,6 +78,25 @@ double velocidadeAnimacaoCorrer(double velocidade) {
     return 0.5;
 }
 
+void figura_de_campo(Figurante& f, bool& chutando, bool& cabeceando, bool correndo, RitmoLance chute,
+                     RitmoLance cabeca) {
+    if (chutando || cabeceando) {
+        const Anim a = chutando ? Anim::kicking : Anim::heading;
+        const RitmoLance r = chutando ? chute : cabeca;
+        if (f.anim != a || f.vel_anim == 0) f.tocar(a, r.velocidade, 3, false, r.corte);
+        if (f.animar()) {
+            (chutando ? chutando : cabeceando) = false;
+            f.parado();
+        }
+    } else if (correndo) {
+        if (f.anim != Anim::running) f.tocar(Anim::running, velocidadeAnimacaoCorrer(f.speed));
+        f.vel_anim = velocidadeAnimacaoCorrer(f.speed);
+        f.animar();
+    } else if (f.anim != Anim::standing) {
+        f.parado();
+    }
+}
+
 void correr_para(Instance& i, Vec2 alvo, double velocidade) {
     const double d = distance(i.pos, alvo);
     if (d <= 0) {
@@ -90,6 +109,10 @@ void correr_para(Instance& i, Vec2 alvo, double velocidade) {
 
 void ficar_virado(Instance& i, Vec2 alvo) {
     i.speed = 0;
+    if (distance(i.pos, alvo) > 0) i.direction = direction_to(i.pos, alvo);
+}
+
+void virar_para(Instance& i, Vec2 alvo) {
     if (distance(i.pos, alvo) > 0) i.direction = direction_to(i.pos, alvo);
 }
 

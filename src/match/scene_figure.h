@@ -49,12 +49,25 @@ class Figurante : public Instance {
 // The running-animation rule: picture frames per frame by ground speed, 0.3 up to 0.75, 0.4 up to 0.85, else 0.5.
 [[nodiscard]] double velocidadeAnimacaoCorrer(double velocidade);
 
+// How a scene plays a kick or a header: picture frames per game frame, and the frame it ends on reaching (-1: past
+// its last frame).
+struct RitmoLance {
+    double velocidade;
+    int corte = -1;
+};
+// An outfield figure's pictures for one frame: a kick or a header under way plays from frame 3 (also while he runs),
+// then he stands; otherwise the running pictures at the running-animation speed while `correndo`, else standing.
+void figura_de_campo(Figurante& f, bool& chutando, bool& cabeceando, bool correndo, RitmoLance chute,
+                     RitmoLance cabeca);
+
 // Heads for a point at a speed, never past it in one frame.
 void correr_para(Instance& i, Vec2 alvo, double velocidade);
 // Stops where he stands; his heading stays.
 inline void ficar(Instance& i) { i.speed = 0; }
 // Stops and turns to a point.
 void ficar_virado(Instance& i, Vec2 alvo);
+// Turns to a point and keeps his speed.
+void virar_para(Instance& i, Vec2 alvo);
 // A step toward a point, moving the position at once (keepers step around; nothing solid stands in their way
 // but the posts, which they never reach).
 void passo_para(Instance& i, Vec2 alvo, double passo);

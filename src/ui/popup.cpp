@@ -22,6 +22,7 @@ bool inside(Vec2 p, Vec2 centre, Vec2 size) {
 Popup::Popup(const Settings& settings, std::string message, std::function<void(World&)> closed)
     : settings_(settings), message_(std::move(message)), closed_(std::move(closed)) {
     picture = &pictures::popup_panel();
+    frame = 1;  // the notice's look; a question draws the other
     clickable = true;
     depth = kPopupDepth;
 }

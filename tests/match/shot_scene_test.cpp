@@ -52,15 +52,36 @@ TEST(ShotScene, TheCameraTargetStaysInItsBox) {
     const CtrlViewPartida* alvo = c.w().first<CtrlViewPartida>();
     ASSERT_NE(alvo, nullptr);
     c.d.wait(1);  // the arrows take their places in the view
+    // Held for good, each arrow pushes the target against its edge; no frame ends with it past the edge.
     for (const SetaView* s : c.w().all<SetaView>()) {
         if (s->direcao != SetaDirecao::direita && s->direcao != SetaDirecao::baixo) continue;
         c.d.press(s->pos - c.w().view_pos());
-        c.d.wait(400);
+        for (int k = 0; k < 400; ++k) {
+            c.d.wait(1);
+            ASSERT_LE(alvo->pos.x, 1316) << k;
+            ASSERT_LE(alvo->pos.y, 484) << k;
+        }
         c.d.release();
     }
-    EXPECT_LE(alvo->pos.x, 1316);
-    EXPECT_LE(alvo->pos.y, 484);
     EXPECT_GE(alvo->pos.x, 1310);
+    EXPECT_GE(alvo->pos.y, 480);
+}
+
+TEST(ShotScene, TheAutoSwitchAnswersWhereItIsDrawn) {
+    Cena_ c;
+    BotaoChuteAutomatico* botao = c.w().first<BotaoChuteAutomatico>();
+    ASSERT_NE(botao, nullptr);
+    c.d.click({955, 495});
+    EXPECT_FALSE(botao->chute_automatico) << "hidden before the first kick and while no picker stands";
+    c.bola->primeiro_chute = true;
+    c.d.wait(1);
+    // Its plate is drawn around (955, 511) of the view, 70 units square.
+    c.d.click({955, 463});
+    EXPECT_FALSE(botao->chute_automatico) << "above the plate";
+    c.d.click({955, 540});
+    EXPECT_TRUE(botao->chute_automatico) << "the plate's lower part";
+    c.d.click({955, 511});
+    EXPECT_FALSE(botao->chute_automatico) << "a second release switches it off";
 }
 
 TEST(ShotScene, TheMouthScoresUnderTheBarAndTheStripBetweenBouncesBack) {

@@ -53,15 +53,9 @@ bool BolaPartida::mira_aberta(const World& world) const {
     return j && j->dominado && distance(j->pos, pos) <= j->range && !sem_go && speed == 0;
 }
 
-void BolaPartida::ao_comecar_mira(World& world) {
-    if (BotaoPlayPartida* p = world.first<BotaoPlayPartida>()) p->play = true;
-    for (AdversarioPartida* a : world.all<AdversarioPartida>()) a->iniciar = false;
-    for (JogadorPartida* j : world.all<JogadorPartida>()) j->desenhar = true;
-}
+void BolaPartida::ao_comecar_mira(World& world) { comecar_jogada(world); }
 
-void BolaPartida::ao_soltar_mira(World& world) {
-    for (JogadorPartida* j : world.all<JogadorPartida>()) j->desenhar = false;
-}
+void BolaPartida::ao_soltar_mira(World& world) { soltar_jogada(world); }
 
 void BolaPartida::ao_escolher(World& world) {
     for (JogadorPartida* j : world.all<JogadorPartida>()) {

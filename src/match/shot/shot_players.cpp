@@ -20,28 +20,11 @@ constexpr double kYMinimo = 137, kYMaximo = 635;
 
 double escala_do_y(double y) { return 0.65 + std::min(y / 650, 0.35); }
 
-bool banner_de_fim(const World& world) {
-    for (const Banner* b : world.all<Banner>())
-        if (b->desfecho != DesfechoCena::goal_contra) return true;
-    return false;
-}
-
-void virar_para(Instance& i, Vec2 alvo) {
-    if (distance(i.pos, alvo) > 0) i.direction = direction_to(i.pos, alvo);
-}
-
 }  // namespace
 
 // ---- own outfielder ----
 
-JogadorPartida::JogadorPartida(int slot_, int homem_) : JogadorMovel(Shirt::own, homem_), slot(slot_) {
-    movimentar = true;
-}
-
-Shape JogadorPartida::shape() const {
-    if (area_de_escolha) return placed(picking_shape(), Placement{pos});
-    return placed(pictures::forma_figura(Anim::standing, 0, 6), Placement{pos, {escala_figura, escala_figura}, 0});
-}
+JogadorPartida::JogadorPartida(int slot_, int homem_) : JogadorDeCampo(slot_, homem_) { movimentar = true; }
 
 void JogadorPartida::on_update(World& world) {
     BolaPartida* bola = world.first<BolaPartida>();
@@ -130,77 +113,28 @@ void JogadorPartida::draw(const World& world, DrawList& out) const {
 
 // ---- opponent ----
 
-AdversarioPartida::AdversarioPartida(int homem_, double velocidade_)
-    : Figurante(Shirt::opponent, homem_), velocidade(velocidade_) {}
-
 void AdversarioPartida::on_update(World& world) {
     BolaPartida* bola = world.first<BolaPartida>();
     if (!bola) return;
     const Vec2 b = bola->pos;
-    if (banner_de_fim(world)) {
+    // A goal or miss ends his play, and he freezes while the player chooses height and curve.
+    if (banner_de_fim(world) || world.exists<Seletor>()) {
         ficar_virado(*this, b);
         correr = false;
-    } else if (!world.exists<Seletor>()) {
-        if (dominado) {
-            ficar_virado(*this, b);
-            correr = false;
-        }
-        if (voltarInicio && distance(pos, casa) <= kPerto) {
-            ficar_virado(*this, b);
-            voltarInicio = false;
-            correr = false;
-        }
-        if (!(bola->proximo_a == handle()) && correr) {
-            voltarInicio = true;
-            bote = false;
-        }
-        if (voltarInicio) {
-            correr_para(*this, casa, velocidade);
-            correr = true;
-        }
-        if (bote && !iniciar) {
-            correr_para(*this, b, velocidade);
-            correr = true;
-        }
+    } else {
+        perseguir(b, bola->proximo_a == handle());
         if (chutou) {
             set_timer(kTimerSoltar, kSoltarOponente);
             chutou = false;
         }
-    } else {
-        ficar_virado(*this, b);
-        correr = false;
     }
-
-    if (chutando) {
-        if (anim != Anim::kicking) tocar(Anim::kicking, 0.5, 3, false, frame_count(Anim::kicking) - 6);
-        if (animar()) {
-            chutando = false;
-            parado();
-        }
-    } else if (cabeceando) {
-        if (anim != Anim::heading) tocar(Anim::heading, 0.5, 3, false);
-        if (animar()) {
-            cabeceando = false;
-            parado();
-        }
-    } else if (correr && !iniciar) {
-        if (anim != Anim::running) tocar(Anim::running, velocidadeAnimacaoCorrer(speed));
-        vel_anim = velocidadeAnimacaoCorrer(speed);
-        animar();
-    } else if (anim != Anim::standing) {
-        parado();
-    }
+    figura_de_campo(*this, chutando, cabeceando, correr && !iniciar, {0.5, frame_count(Anim::kicking) - 6}, {0.5});
     escala_figura = escala_do_y(pos.y);
     profundidade_por_y();
 }
 
 void AdversarioPartida::on_timer(World&, int timer) {
     if (timer == kTimerSoltar) dominado = false;
-}
-
-void AdversarioPartida::draw(const World&, DrawList& out) const {
-    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
-    desenhar_figura(out);
 }
 
 // ---- keepers ----

@@ -28,26 +28,21 @@ constexpr Vec2 kLugarAuto{955, 490};
 constexpr Vec2 kDesenhoAuto{955, 511};
 constexpr Tri kRotuloAuto{"Kick\nAuto.", "Chute\nAuto.", "Tiro\nAuto."};
 
-struct Faixa {
-    int x0, x1, y0, y1;
-};
-Vec2 sortear(Random& dado, const Faixa& f) { return {double(dado.whole(f.x0, f.x1)), double(dado.whole(f.y0, f.y1))}; }
-
-constexpr Faixa kZonaCima{1123, 1396, 152, 232};
-constexpr Faixa kZonaMeio{1152, 1385, 283, 467};
-constexpr Faixa kZonaBaixo{1229, 1565, 512, 611};
+constexpr ZonaInicial kZonaCima{1123, 1396, 152, 232};
+constexpr ZonaInicial kZonaMeio{1152, 1385, 283, 467};
+constexpr ZonaInicial kZonaBaixo{1229, 1565, 512, 611};
 
 // The six defenders and midfielders: where each stands and whose attributes he takes.
 struct LugarInicial {
-    Faixa faixa;
-    int familia;  // 0 defenders, 1 midfielders, 2 forwards
-    int lugar;
+    ZonaInicial zona;
+    LugarNoElenco lugar;
 };
 constexpr LugarInicial kLugares[6] = {
-    {{443, 700, 150, 223}, 0, 2},  {{400, 680, 260, 463}, 0, 1},  {{280, 576, 512, 611}, 0, 0},
-    {{730, 1088, 150, 260}, 1, 2}, {{826, 1098, 309, 473}, 1, 1}, {{629, 1188, 518, 611}, 1, 0},
+    {{443, 700, 150, 223}, {&Habilidades::Def, 2}},   {{400, 680, 260, 463}, {&Habilidades::Def, 1}},
+    {{280, 576, 512, 611}, {&Habilidades::Def, 0}},   {{730, 1088, 150, 260}, {&Habilidades::Meio, 2}},
+    {{826, 1098, 309, 473}, {&Habilidades::Meio, 1}}, {{629, 1188, 518, 611}, {&Habilidades::Meio, 0}},
 };
-constexpr int kLugarAtacante[3] = {1, 0, 2};  // id7 Ata1, id8 Ata0, id9 Ata2
+constexpr LugarNoElenco kLugarAtacante[3] = {{&Habilidades::Ata, 1}, {&Habilidades::Ata, 0}, {&Habilidades::Ata, 2}};
 
 // Opponent k marks slot kMarca[k]; offsets: left x, right x, upper y, lower y (inclusive bounds).
 struct Marcacao {
@@ -62,43 +57,15 @@ constexpr Marcacao kMarcacao[9] = {
     {9, -50, -35, 35, 40, -50, -30, 10, 20},
 };
 
-double velocidade_por_divisao(Random& dado, int divisao) {
-    switch (divisao) {
-        case 4:
-            return dado.real(0.2, 0.3);
-        case 3:
-            return dado.real(0.3, 0.5);
-        case 2:
-            return dado.real(0.6, 0.8);
-        case 1:
-            return dado.real(0.8, 1.1);
-        default:
-            return 0;
-    }
-}
-
-const AtributosJogador& atributos(const Habilidades& h, int familia, int lugar) {
-    const auto i = static_cast<std::size_t>(lugar);
-    return familia == 0 ? h.Def.at(i) : familia == 1 ? h.Meio.at(i) : h.Ata.at(i);
-}
-
-void copiar(JogadorMovel& j, const AtributosJogador& a) {
-    j.nome = a.Nome;
-    j.chute = a.Chute;
-    j.velocidade = a.Vel;
-    j.range = a.Range;
-    j.habilidade = a.Hab;
-    j.defesa = a.Def;
-    j.ataque = a.Ata;
-}
+// The opponents' run speed, px per frame, in divisions 1 to 4.
+constexpr VelocidadePorDivisao kVelocidadeAdversario{{{0.8, 1.1}, {0.6, 0.8}, {0.3, 0.5}, {0.2, 0.3}}};
 
 }  // namespace
 
 // ---- camera ----
 
-void CtrlViewPartida::on_update(World&) {
-    pos.x = std::clamp(pos.x, kAlvoXMin, kAlvoXMax);
-    pos.y = std::clamp(pos.y, kAlvoYMin, kAlvoYMax);
+void CtrlViewPartida::mover(Vec2 para) {
+    pos = {std::clamp(para.x, kAlvoXMin, kAlvoXMax), std::clamp(para.y, kAlvoYMin, kAlvoYMax)};
 }
 
 SetaView::SetaView(SetaDirecao d) : direcao(d) {
@@ -116,16 +83,16 @@ void SetaView::on_update(World& world) {
     if (!alvo || !world.touch(0).down || !contains(shape(), world.touch_pos(0))) return;
     switch (direcao) {
         case SetaDirecao::direita:
-            alvo->pos.x += 6;
+            alvo->mover(alvo->pos + Vec2{6, 0});
             break;
         case SetaDirecao::esquerda:
-            alvo->pos.x -= 6;
+            alvo->mover(alvo->pos - Vec2{6, 0});
             break;
         case SetaDirecao::cima:
-            alvo->pos.y -= 5;
+            alvo->mover(alvo->pos - Vec2{0, 5});
             break;
         case SetaDirecao::baixo:
-            alvo->pos.y += 5;
+            alvo->mover(alvo->pos + Vec2{0, 5});
             break;
         case SetaDirecao::centro:
             break;
@@ -136,7 +103,7 @@ void SetaView::on_release(World& world, int touch, Vec2) {
     if (touch != 0 || direcao != SetaDirecao::centro) return;
     CtrlViewPartida* alvo = world.first<CtrlViewPartida>();
     const BolaPartida* bola = world.first<BolaPartida>();
-    if (alvo && bola) alvo->pos = bola->pos;
+    if (alvo && bola) alvo->mover(bola->pos);
 }
 
 void SetaView::draw(const World& world, DrawList& out) const {
@@ -197,6 +164,10 @@ void BotaoChuteAutomatico::on_release(World& world, int touch, Vec2) {
     world.play(static_cast<int>(Som::click));
 }
 
+Shape BotaoChuteAutomatico::shape() const {
+    return placed(picture->shape, Placement{pos + (kDesenhoAuto - kLugarAuto)});
+}
+
 void BotaoChuteAutomatico::draw(const World& world, DrawList& out) const {
     if (!desenhar) return;
     const Vec2 v = world.view_pos();
@@ -231,7 +202,8 @@ void build_partida(World& world) {
     // The forwards' formation.
     const int prob = dado.whole(1, 3);
     Vec2 zonas[3];
-    const Vec2 cima = sortear(dado, kZonaCima), meio = sortear(dado, kZonaMeio), baixo = sortear(dado, kZonaBaixo);
+    const Vec2 cima = ponto_ao_acaso(dado, kZonaCima), meio = ponto_ao_acaso(dado, kZonaMeio),
+               baixo = ponto_ao_acaso(dado, kZonaBaixo);
     int finalizador = 7;
     if (prob == 1) zonas[0] = meio, zonas[1] = cima, zonas[2] = baixo, finalizador = 7;
     if (prob == 2) zonas[0] = cima, zonas[1] = meio, zonas[2] = baixo, finalizador = 8;
@@ -248,14 +220,14 @@ void build_partida(World& world) {
         const AtributosJogador* a;
         if (slot <= 6) {
             const LugarInicial& l = kLugares[slot - 1];
-            inicio = sortear(dado, l.faixa);
-            a = &atributos(hab, l.familia, l.lugar);
+            inicio = ponto_ao_acaso(dado, l.zona);
+            a = &l.lugar.em(hab);
         } else {
             inicio = zonas[slot - 7];
-            a = &atributos(hab, 2, kLugarAtacante[slot - 7]);
+            a = &kLugarAtacante[slot - 7].em(hab);
         }
         auto& j = world.create<JogadorPartida>(inicio, slot, slot % pictures::kHomens);
-        copiar(j, *a);
+        j.copiar(*a);
         j.casa = inicio;
         jogadores[static_cast<std::size_t>(slot)] = &j;
         if (slot == posicao_bola) bola = &world.create<BolaPartida>(inicio + Vec2{10, 0});
@@ -269,8 +241,8 @@ void build_partida(World& world) {
         const double dx = dado.whole(0, 1) == 0 ? esq : dir;
         const double dy = dado.whole(0, 1) == 0 ? cim : bai;
         const Vec2 inicio = jogadores[static_cast<std::size_t>(m.slot)]->casa + Vec2{dx, dy};
-        auto& a = world.create<AdversarioPartida>(inicio, k % pictures::kHomens,
-                                                  velocidade_por_divisao(dado, c.valores.divisao));
+        auto& a = world.create<AdversarioPartida>(
+            inicio, k % pictures::kHomens, velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeAdversario));
         a.casa = inicio;
     }
     auto& par = world.create<GoleiroPartida>(kGoleiroAdversario, true, 1.0);
@@ -284,7 +256,7 @@ void build_partida(World& world) {
         bola->voo.xKick = bola->pos.x;
         bola->voo.yKick = bola->pos.y;
         auto& alvo = world.create<CtrlViewPartida>(bola->pos);
-        alvo.on_update(world);
+        alvo.mover(alvo.pos);
         world.follow(alvo.handle(), kBordaVista);
         world.set_view_pos(alvo.pos - kBordaVista);
     }

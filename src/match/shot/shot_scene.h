@@ -7,6 +7,7 @@
 
 #include "match/banner.h"
 #include "match/kick_input.h"
+#include "match/open_play.h"
 #include "match/side_goal.h"
 #include "runtime/world.h"
 
@@ -22,24 +23,17 @@ inline constexpr double kVistaLargura = 1000, kVistaAltura = 560;
 class BolaPartida;
 
 // jogador: an own outfielder.
-class JogadorPartida : public JogadorMovel {
+class JogadorPartida : public JogadorDeCampo {
   public:
     JogadorPartida(int slot, int homem);
     void on_update(World& world) override;
-    void on_release_anywhere(World&, int touch, Vec2) override {
-        if (touch == 0) desenhar = false;
-    }
     void on_timer(World& world, int timer) override;
     void draw(const World& world, DrawList& out) const override;
-    [[nodiscard]] Shape shape() const override;
 
-    int slot;  // 1 to 9: id1 to id9
     bool comecar = false;
-    bool chutou = false;
-    bool chutando = false;
+    bool chutou = false;  // he has just kicked from holding: he lets the ball go half a second later
     bool anim_dominada = false;
     bool chegou_swipe = false;
-    bool area_de_escolha = true;  // while the ball's chutar3 is 1 he is pressed and touched by a wider area
 
   private:
     void regras(World& world, BolaPartida& bola);
@@ -47,23 +41,13 @@ class JogadorPartida : public JogadorMovel {
 };
 
 // adversario: an opponent outfielder.
-class AdversarioPartida : public Figurante {
+class AdversarioPartida : public AdversarioMarcador {
   public:
-    AdversarioPartida(int homem, double velocidade_);
+    using AdversarioMarcador::AdversarioMarcador;
     void on_update(World& world) override;
     void on_timer(World& world, int timer) override;
-    void draw(const World& world, DrawList& out) const override;
 
-    Vec2 casa;
-    double velocidade;
-    bool iniciar = true;
-    bool bote = false;
-    bool dominado = false;
-    bool correr = false;
-    bool voltarInicio = false;
-    bool chutou = false;
-    bool chutando = false;
-    bool cabeceando = false;
+    bool chutou = false;  // a picker press found him holding the ball: he lets it go a tenth of a second later
 };
 
 // goleiro_par and goleiro_: the two keepers.
@@ -122,7 +106,9 @@ class BolaPartida : public BolaDeChute {
 class CtrlViewPartida : public Instance {
   public:
     CtrlViewPartida() { visible = false; }
-    void on_update(World& world) override;
+    void on_update(World&) override { mover(pos); }
+    // Puts the target at `para`, kept inside the box the camera may show, so that no frame ends with it outside.
+    void mover(Vec2 para);
 };
 
 // The five camera arrows before play: right, left, up, down and centre.
@@ -136,12 +122,10 @@ class SetaView : public Instance {
     SetaDirecao direcao;
 };
 
-// botao_play_partida: its existence is the pre-play phase; the first aim press sets `play`.
-class BotaoPlayPartida : public Instance {
+// botao_play_partida: when play starts it takes the arrows and the ghost away and sets the camera on the ball.
+class BotaoPlayPartida : public FasePreJogo {
   public:
-    BotaoPlayPartida() { visible = false; }
     void on_update(World& world) override;
-    bool play = false;
 };
 
 // botao_chute_automatico: the automatic-play switch, shown from the first kick or the first picker on.
@@ -151,6 +135,8 @@ class BotaoChuteAutomatico : public Instance {
     void on_update(World& world) override;
     void on_release(World& world, int touch, Vec2 at) override;
     void draw(const World& world, DrawList& out) const override;
+    // It stands at (955, 490) of the view but its plate is drawn 21 below; a press finds the plate where it is seen.
+    [[nodiscard]] Shape shape() const override;
     bool apertado = false;
     bool chute_automatico = false;
     bool desenhar = false;

@@ -24,20 +24,8 @@ constexpr double kLado = 20;               // a ball carried sideways sits this 
 
 void som(World& world, Som s) { world.play(static_cast<int>(s)); }
 
-double velocidade_defensor_ataque(Random& dado, int divisao) {
-    switch (divisao) {
-        case 4:
-            return dado.real(0.7, 1.0);
-        case 3:
-            return dado.real(1.0, 1.2);
-        case 2:
-            return dado.real(1.2, 1.4);
-        case 1:
-            return dado.real(1.4, 1.7);
-        default:
-            return 0;
-    }
-}
+// The defenders' run speed, px per frame, in divisions 1 to 4.
+constexpr VelocidadePorDivisao kVelocidadeDefensor{{{1.4, 1.7}, {1.2, 1.4}, {1.0, 1.2}, {0.7, 1.0}}};
 
 }  // namespace
 
@@ -234,17 +222,12 @@ void build_atacante(World& world) {
 
     atacante.pos = {inteiro(dado, 300, 805), inteiro(dado, 580, 660)};
     const AtributosJogador& a = c.habilidades.Ata[static_cast<std::size_t>(dado.whole(1, 3) - 1)];
-    atacante.nome = a.Nome;
-    atacante.chute = a.Chute;
+    atacante.copiar(a);
     atacante.velocidade = a.Vel + 0.5;
-    atacante.range = a.Range;
-    atacante.habilidade = a.Hab;
-    atacante.defesa = a.Def;
-    atacante.ataque = a.Ata;
     d1.pos = {inteiro(dado, 484, 840), inteiro(dado, 275, 420)};
     d2.pos = {inteiro(dado, 220, 440), inteiro(dado, 233, 392)};
-    d1.velocidade = velocidade_defensor_ataque(dado, c.valores.divisao);
-    d2.velocidade = velocidade_defensor_ataque(dado, c.valores.divisao);
+    d1.velocidade = velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeDefensor);
+    d2.velocidade = velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeDefensor);
     bola.pos = bola_nos_pes(atacante.pos, atacante.direction, bola.distancia, bola.distanciaX, bola.choice);
     world.create<BotaoChute>({850, 540}, atacante.chute);
 }

@@ -3,6 +3,7 @@
 // reads the shot. A tackle, or the ball running into a defender, ends the attempt at once.
 #pragma once
 
+#include "match/scene_attributes.h"
 #include "scenes/free_kick/goal_mouth.h"
 #include "scenes/joystick/joystick.h"
 
@@ -17,14 +18,12 @@ inline constexpr Vec2 kJoystickAtacante{150, 540};
 [[nodiscard]] Vec2 bola_nos_pes(Vec2 pes, double rumo, double distancia, double distanciaX, int choice);
 
 // atacante: the player's forward.
-class Atacante : public Figurante {
+class Atacante : public Figurante, public FichaJogador {
   public:
     Atacante();
     void on_update(World& world) override;
     void draw(const World& world, DrawList& out) const override;
 
-    std::string nome;
-    double chute = 0, velocidade = 0, range = 0, habilidade = 0, defesa = 0, ataque = 0;
     bool correr = false;
     bool chutando = false;
     bool chutar = false;    // the kick has been given; it stays given

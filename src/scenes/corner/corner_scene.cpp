@@ -32,37 +32,13 @@ void tocar(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 double escala_do_y(double y) { return 0.8 + std::min(y / 650, 0.2); }
 
-bool banner_de_fim(const World& world) {
-    for (const Banner* b : world.all<Banner>())
-        if (b->desfecho != DesfechoCena::goal_contra) return true;
-    return false;
-}
-
-void virar_para(Instance& i, Vec2 alvo) {
-    if (distance(i.pos, alvo) > 0) i.direction = direction_to(i.pos, alvo);
-}
-
 double velocidade_do_chute(Random& dado, double chute) {
     if (chute > 16) return dado.whole(16, static_cast<int>(std::floor(std::min(chute, 20.0)))) / 2.0;
     return chute / 2;
 }
 
-// A kicking or heading picture that also shows while he runs.
-void lance(Figurante& f, bool& chutando, bool& cabeceando, double vel_chute, double vel_cabeca) {
-    if (chutando) {
-        if (f.anim != Anim::kicking || f.vel_anim == 0) f.tocar(Anim::kicking, vel_chute, 3, false);
-        if (f.animar()) {
-            chutando = false;
-            f.parado();
-        }
-    } else if (cabeceando) {
-        if (f.anim != Anim::heading || f.vel_anim == 0) f.tocar(Anim::heading, vel_cabeca, 3, false);
-        if (f.animar()) {
-            cabeceando = false;
-            f.parado();
-        }
-    }
-}
+// The corner's kicks and headers, for own players and opponents alike.
+constexpr RitmoLance kChute{0.6}, kCabeca{0.4};
 
 }  // namespace
 
@@ -80,13 +56,6 @@ Vec2 ponto_chute(int k) {
 }
 
 // ---- own player ----
-
-JogadorEscanteio::JogadorEscanteio(int slot_, int homem_) : JogadorMovel(Shirt::own, homem_), slot(slot_) {}
-
-Shape JogadorEscanteio::shape() const {
-    if (area_de_escolha) return placed(picking_shape(), Placement{pos});
-    return placed(pictures::forma_figura(Anim::standing, 0, 6), Placement{pos, {escala_figura, escala_figura}, 0});
-}
 
 void JogadorEscanteio::on_update(World& world) {
     BolaEscanteio* bola = world.first<BolaEscanteio>();
@@ -121,15 +90,7 @@ void JogadorEscanteio::on_update(World& world) {
         bola->idd = handle();
     }
 
-    if (chutando || cabeceando) {
-        lance(*this, chutando, cabeceando, 0.6, 0.4);
-    } else if (correr) {
-        if (anim != Anim::running) tocar(Anim::running, velocidadeAnimacaoCorrer(speed));
-        vel_anim = velocidadeAnimacaoCorrer(speed);
-        animar();
-    } else if (anim != Anim::standing) {
-        parado();
-    }
+    figura_de_campo(*this, chutando, cabeceando, correr, kChute, kCabeca);
     escala_figura = escala_do_y(pos.y);
     profundidade_por_y();
 }
@@ -156,57 +117,22 @@ void JogadorEscanteio::draw(const World& world, DrawList& out) const {
 
 // ---- opponent ----
 
-AdversarioEscanteio::AdversarioEscanteio(int homem_, double velocidade_)
-    : Figurante(Shirt::opponent, homem_), velocidade(velocidade_) {}
-
 void AdversarioEscanteio::on_update(World& world) {
     BolaEscanteio* bola = world.first<BolaEscanteio>();
     if (!bola) return;
     const Vec2 b = bola->pos;
+    // He stands before the kick and once a banner ends play; no picker freezes him.
     if (banner_de_fim(world)) {
         ficar_virado(*this, b);
         correr = false;
     } else if (primeiro_chute) {
-        if (dominado) {
-            ficar_virado(*this, b);
-            correr = false;
-        }
-        if (voltarInicio && distance(pos, casa) <= kPerto) {
-            ficar_virado(*this, b);
-            voltarInicio = false;
-            correr = false;
-        }
-        if (!(bola->proximo_a == handle()) && correr) {
-            voltarInicio = true;
-            bote = false;
-        }
-        if (voltarInicio) {
-            correr_para(*this, casa, velocidade);
-            correr = true;
-        }
-        if (bote && !iniciar) {
-            correr_para(*this, b, velocidade);
-            correr = true;
-        }
+        perseguir(b, bola->proximo_a == handle());
     } else {
         ficar_virado(*this, b);
     }
-    if (chutando || cabeceando) {
-        lance(*this, chutando, cabeceando, 0.6, 0.4);
-    } else if (correr) {
-        if (anim != Anim::running) tocar(Anim::running, velocidadeAnimacaoCorrer(speed));
-        vel_anim = velocidadeAnimacaoCorrer(speed);
-        animar();
-    } else if (anim != Anim::standing) {
-        parado();
-    }
+    figura_de_campo(*this, chutando, cabeceando, correr, kChute, kCabeca);
     escala_figura = escala_do_y(pos.y);
     profundidade_por_y();
-}
-
-void AdversarioEscanteio::draw(const World&, DrawList& out) const {
-    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
-    desenhar_figura(out);
 }
 
 // ---- keeper ----
@@ -239,8 +165,7 @@ void GoleiroEscanteioLateral::on_update(World& world) {
         pularCima = false;
         parado(Anim::keeper_guard, 0);
     }
-    escala_figura = escala_do_y(pos.y);
-    profundidade_por_y();
+    profundidade_por_y();  // drawn unscaled, as the open-play keeper
 }
 
 void GoleiroEscanteioLateral::draw(const World&, DrawList& out) const {
@@ -275,15 +200,9 @@ bool BolaEscanteio::chute_feito(const World& world) const {
 
 bool BolaEscanteio::mira_aberta(const World&) const { return alcance && !sem_go && speed == 0; }
 
-void BolaEscanteio::ao_comecar_mira(World& world) {
-    if (BotaoPlayEscanteio* p = world.first<BotaoPlayEscanteio>()) p->play = true;
-    for (AdversarioEscanteio* a : world.all<AdversarioEscanteio>()) a->iniciar = false;
-    for (JogadorEscanteio* j : world.all<JogadorEscanteio>()) j->desenhar = true;
-}
+void BolaEscanteio::ao_comecar_mira(World& world) { comecar_jogada(world); }
 
-void BolaEscanteio::ao_soltar_mira(World& world) {
-    for (JogadorEscanteio* j : world.all<JogadorEscanteio>()) j->desenhar = false;
-}
+void BolaEscanteio::ao_soltar_mira(World& world) { soltar_jogada(world); }
 
 void BolaEscanteio::ao_escolher(World& world) {
     for (JogadorEscanteio* j : world.all<JogadorEscanteio>()) {
@@ -482,21 +401,17 @@ void BolaEscanteio::draw(const World& world, DrawList& out) const {
 
 namespace {
 
-struct Faixa {
-    int x0, x1, y0, y1;
-};
-
 struct LugarEscanteio {
     int slot;
-    int familia;  // 0 defenders, 1 midfielders, 2 forwards
-    int lugar;
-    Faixa faixa;
+    LugarNoElenco lugar;
+    ZonaInicial zona;
 };
 
 constexpr LugarEscanteio kLugares[7] = {
-    {7, 2, 0, {616, 821, 305, 404}}, {3, 0, 0, {576, 781, 198, 296}}, {2, 0, 1, {540, 746, 95, 190}},
-    {6, 1, 0, {0, 158, 143, 474}},   {4, 1, 2, {194, 506, 97, 278}},  {5, 1, 1, {258, 569, 319, 501}},
-    {8, 2, 1, {617, 929, 458, 616}},
+    {7, {&Habilidades::Ata, 0}, {616, 821, 305, 404}}, {3, {&Habilidades::Def, 0}, {576, 781, 198, 296}},
+    {2, {&Habilidades::Def, 1}, {540, 746, 95, 190}},  {6, {&Habilidades::Meio, 0}, {0, 158, 143, 474}},
+    {4, {&Habilidades::Meio, 2}, {194, 506, 97, 278}}, {5, {&Habilidades::Meio, 1}, {258, 569, 319, 501}},
+    {8, {&Habilidades::Ata, 1}, {617, 929, 458, 616}},
 };
 
 struct MarcaEscanteio {
@@ -505,35 +420,8 @@ struct MarcaEscanteio {
 };
 constexpr MarcaEscanteio kMarcas[6] = {{7, 25, 50}, {4, 30, 80}, {2, 25, 50}, {5, 30, 80}, {3, 25, 50}, {6, 30, 80}};
 
-double velocidade_adversario(Random& dado, int divisao) {
-    switch (divisao) {
-        case 4:
-            return dado.real(0.2, 0.3);
-        case 3:
-            return dado.real(0.3, 0.5);
-        case 2:
-            return dado.real(0.6, 0.8);
-        case 1:
-            return dado.real(0.9, 1.2);
-        default:
-            return 0;
-    }
-}
-
-const AtributosJogador& atributos(const Habilidades& h, int familia, int lugar) {
-    const auto i = static_cast<std::size_t>(lugar);
-    return familia == 0 ? h.Def.at(i) : familia == 1 ? h.Meio.at(i) : h.Ata.at(i);
-}
-
-void copiar(JogadorMovel& j, const AtributosJogador& a) {
-    j.nome = a.Nome;
-    j.chute = a.Chute;
-    j.velocidade = a.Vel;
-    j.range = a.Range;
-    j.habilidade = a.Hab;
-    j.defesa = a.Def;
-    j.ataque = a.Ata;
-}
+// The opponents' run speed, px per frame, in divisions 1 to 4: quicker than in open play in division 1.
+constexpr VelocidadePorDivisao kVelocidadeAdversario{{{0.9, 1.2}, {0.6, 0.8}, {0.3, 0.5}, {0.2, 0.3}}};
 
 }  // namespace
 
@@ -554,14 +442,14 @@ void build_partida_escanteio(World& world) {
 
     std::array<JogadorEscanteio*, 10> jogadores{};
     for (const LugarEscanteio& l : kLugares) {
-        const Vec2 casa{double(dado.whole(l.faixa.x0, l.faixa.x1)), double(dado.whole(l.faixa.y0, l.faixa.y1))};
+        const Vec2 casa = ponto_ao_acaso(dado, l.zona);
         auto& j = world.create<JogadorEscanteio>(casa, l.slot, l.slot % pictures::kHomens);
-        copiar(j, atributos(c.habilidades, l.familia, l.lugar));
+        j.copiar(l.lugar.em(c.habilidades));
         j.casa = casa;
         jogadores[static_cast<std::size_t>(l.slot)] = &j;
     }
     auto& batedor = world.create<JogadorEscanteio>(kBatedorEscanteio, 9, 9 % pictures::kHomens);
-    copiar(batedor, c.habilidades.Ata[2]);
+    batedor.copiar(c.habilidades.Ata[2]);
     batedor.casa = kBatedorEscanteio;
     jogadores[9] = &batedor;
 
@@ -571,8 +459,8 @@ void build_partida_escanteio(World& world) {
         if (dado.whole(0, 1) == 0) dx = -dx;
         if (dado.whole(0, 1) == 0) dy = -dy;
         const Vec2 casa = jogadores[static_cast<std::size_t>(m.slot)]->casa + Vec2{dx, dy};
-        auto& a = world.create<AdversarioEscanteio>(casa, k % pictures::kHomens,
-                                                    velocidade_adversario(dado, c.valores.divisao));
+        auto& a = world.create<AdversarioEscanteio>(
+            casa, k % pictures::kHomens, velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeAdversario));
         a.casa = casa;
     }
     auto& goleiro = world.create<GoleiroEscanteioLateral>(kGoleiroCasa);

@@ -7,6 +7,7 @@
 
 #include "match/banner.h"
 #include "match/kick_input.h"
+#include "match/open_play.h"
 #include "match/side_goal.h"
 #include "runtime/world.h"
 
@@ -14,8 +15,8 @@ namespace hfc {
 
 void build_partida_escanteio(World& world);
 
-inline constexpr Vec2 kBannerEscanteio{600, 338};  // from the view's top-left corner
-inline constexpr Vec2 kBolaEscanteio{850, 80};
+inline constexpr Vec2 kBannerEscanteio{600, 338};               // from the view's top-left corner
+inline constexpr Vec2 kBolaEscanteio = campo::kMarcaEscanteio;  // the corner spot the pitch shows
 inline constexpr Vec2 kBatedorEscanteio{858, 84};
 
 // The heading area in front of the goal: the penalty box as the pitch shows it.
@@ -26,42 +27,25 @@ inline constexpr Vec2 kBatedorEscanteio{858, 84};
 class BolaEscanteio;
 
 // jogador_esc.
-class JogadorEscanteio : public JogadorMovel {
+class JogadorEscanteio : public JogadorDeCampo {
   public:
-    JogadorEscanteio(int slot_, int homem);
+    using JogadorDeCampo::JogadorDeCampo;  // slots id2 to id9
     void on_update(World& world) override;
-    void on_release_anywhere(World&, int touch, Vec2) override {
-        if (touch == 0) desenhar = false;
-    }
     void on_timer(World& world, int timer) override;
     void draw(const World& world, DrawList& out) const override;
-    [[nodiscard]] Shape shape() const override;
 
-    int slot;  // 2 to 9: id2 to id9
-    bool chutou = false;
-    bool chutando = false;
+    bool chutou = false;  // his second automatic shot, until his timer clears it 60 frames later
     bool cabeceando = false;
     bool iniciar = true;
-    bool area_de_escolha = true;
 };
 
-// adversario_esc.
-class AdversarioEscanteio : public Figurante {
+// adversario_esc. Once he has cleared the ball he keeps dominado: he clears once.
+class AdversarioEscanteio : public AdversarioMarcador {
   public:
-    AdversarioEscanteio(int homem, double velocidade_);
+    using AdversarioMarcador::AdversarioMarcador;
     void on_update(World& world) override;
-    void draw(const World& world, DrawList& out) const override;
 
-    Vec2 casa;
-    double velocidade;
-    bool iniciar = true;
-    bool primeiro_chute = false;
-    bool bote = false;
-    bool dominado = false;
-    bool correr = false;
-    bool voltarInicio = false;
-    bool chutando = false;
-    bool cabeceando = false;
+    bool primeiro_chute = false;  // the corner has been kicked: he may press
 };
 
 // goleiro_par_esc.
@@ -78,11 +62,9 @@ class GoleiroEscanteioLateral : public Figurante {
 };
 
 // The pre-play phase of the corner: removes itself and the ghost when play starts.
-class BotaoPlayEscanteio : public Instance {
+class BotaoPlayEscanteio : public FasePreJogo {
   public:
-    BotaoPlayEscanteio() { visible = false; }
     void on_update(World& world) override;
-    bool play = false;
 };
 
 // bola_esc.

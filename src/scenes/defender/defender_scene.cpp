@@ -4,13 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/fonts.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
 #include "gamestate/context.h"
-#include "ui/label.h"
 #include "ui/number_text.h"
-#include "ui/tri.h"
 
 namespace hfc {
 
@@ -35,9 +32,9 @@ constexpr double kPassoLateral = 1.5;  // the keeper's side step, px per frame
 constexpr double kPassoSaida = 0.4;    // and his step out at the ball
 constexpr double kXGoleiroMin = 435, kXGoleiroMax = 540;
 constexpr double kSaida = 200;
-constexpr Vec2 kLugarPainel{96, 41};
 
-constexpr Tri kHabilidade{"Skill: ", "Habilidade: ", "Talento: "};
+// The attackers' run speed, px per frame, in divisions 1 to 4.
+constexpr VelocidadePorDivisao kVelocidadeAtacante{{{1.4, 1.7}, {1.2, 1.4}, {1.0, 1.2}, {0.7, 1.0}}};
 
 double distancia_caixas(const Box& a, const Box& b) {
     const double dx = std::max({a.min.x - b.max.x, 0.0, b.min.x - a.max.x});
@@ -71,21 +68,6 @@ void rumo_ao_acaso(World& world, Figurante& f, double velocidade) {
 }
 
 }  // namespace
-
-double velocidade_atacante(Random& dado, int divisao) {
-    switch (divisao) {
-        case 4:
-            return dado.real(0.7, 1.0);
-        case 3:
-            return dado.real(1.0, 1.2);
-        case 2:
-            return dado.real(1.2, 1.4);
-        case 1:
-            return dado.real(1.4, 1.7);
-        default:
-            return 0;
-    }
-}
 
 Vec2 alvo_do_chute(Vec2 bola) { return bola.x >= 500 ? Vec2{419, 125} : Vec2{561, 125}; }
 
@@ -141,15 +123,7 @@ void Zagueiro::on_update(World& world) {
 void Zagueiro::draw(const World& world, DrawList& out) const {
     desenhar_sombra(out, 25, 0.2);
     desenhar_figura(out);
-    const Vec2 v = world.view_pos();
-    out.picture(pictures::painel_stats(), 0, v + kLugarPainel);
-    TextStyle estilo = centred(Font::stats, 20, kWhite);
-    estilo.fit_width = 176;
-    out.text(nome, estilo, v + Vec2{kLugarPainel.x, 15});
-    out.text("Def: " + number_to_text(defesa * 4), estilo, v + Vec2{kLugarPainel.x, 41});
-    const int idioma = idioma_de(world);
-    if (idioma < 0 || idioma > 2) return;
-    out.text(std::string(kHabilidade.in(idioma)) + number_to_text(habilidade), estilo, v + Vec2{kLugarPainel.x, 66});
+    desenhar_painel(world, out, nome, "Def: " + number_to_text(defesa * 4), habilidade);  // "Def: " in every language
 }
 
 // ---- first attacker ----
@@ -452,20 +426,15 @@ void build_defesa_zagueiro(World& world) {
 
     zagueiro.pos = {inteiro(dado, 163, 805), inteiro(dado, 260, 431)};
     const AtributosJogador& d = c.habilidades.Def[static_cast<std::size_t>(dado.whole(0, 2))];
-    zagueiro.nome = d.Nome;
-    zagueiro.chute = d.Chute;
+    zagueiro.copiar(d);
     zagueiro.velocidade = d.Vel + 0.5;
-    zagueiro.range = d.Range;
-    zagueiro.habilidade = d.Hab;
-    zagueiro.defesa = d.Def;
-    zagueiro.ataque = d.Ata;
     zagueiro.direction = 90;
 
     const Vec2 inicio1 = a1.pos, inicio2 = a2.pos;
     a1.pos.x = inteiro(dado, 242, 800);
     a2.pos.x = a1.pos.x >= 517 ? inteiro(dado, 200, 450) : inteiro(dado, 600, 800);
-    a1.velocidade = velocidade_atacante(dado, c.valores.divisao);
-    a2.velocidade = velocidade_atacante(dado, c.valores.divisao);
+    a1.velocidade = velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeAtacante);
+    a2.velocidade = velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeAtacante);
     // They set off along the heading from their placed spot to the keeper, not recomputed for the new spots.
     a1.direction = direction_to(inicio1, goleiro.pos);
     a1.speed = a1.velocidade;

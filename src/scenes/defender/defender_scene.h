@@ -3,6 +3,7 @@
 // is automatic and catches whatever reaches him at his line.
 #pragma once
 
+#include "match/scene_attributes.h"
 #include "scenes/free_kick/goal_mouth.h"
 #include "scenes/joystick/joystick.h"
 
@@ -15,13 +16,11 @@ inline constexpr Vec2 kJoystickZagueiro{150, 420};
 inline constexpr double kYAtacantes = 540;
 inline constexpr double kChuteAtacante = 8;  // the attackers' kick speed, px per frame
 
-// An attacker's run speed by division, px per frame.
-[[nodiscard]] double velocidade_atacante(Random& dado, int divisao);
 // Where a shot from `bola` is aimed: across the goal, toward the far side.
 [[nodiscard]] Vec2 alvo_do_chute(Vec2 bola);
 
 // zagueiro: the player's defender.
-class Zagueiro : public Figurante {
+class Zagueiro : public Figurante, public FichaJogador {
   public:
     Zagueiro();
     void on_update(World& world) override;
@@ -29,8 +28,6 @@ class Zagueiro : public Figurante {
     // Sliding, past the frame from which the slide wins the ball.
     [[nodiscard]] bool desarma() const;
 
-    std::string nome;
-    double chute = 0, velocidade = 0, range = 0, habilidade = 0, defesa = 0, ataque = 0;
     bool correr = false;
     bool carrinho = false;
 

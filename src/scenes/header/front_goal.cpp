@@ -110,7 +110,7 @@ void montar_gol_frontal(World& world, bool cabeceio) {
     world.create<ZonaFrontal>({0, 0}, ZonaGol::trave, Box{{d, t - w}, {d + w, b}}, false);
     world.create<ZonaFrontal>({0, 0}, ZonaGol::trave, Box{{e - w, t - w}, {d + w, t}}, false);
     world.create<ZonaFrontal>({0, 0}, ZonaGol::chao, Box{{e - w, kChao}, {d + w, kChao + 40}}, false);
-    // The barrier stands just inside the posts, so a scored ball cannot roll out of the goal sideways.
+    // The barrier runs outward from the posts' inner edges, so a scored ball cannot roll out of the goal sideways.
     world.create<ZonaFrontal>({0, 0}, ZonaGol::barreira, Box{{e - 60, t}, {e, kChao + 40}}, false);
     world.create<ZonaFrontal>({0, 0}, ZonaGol::barreira, Box{{d, t}, {d + 60, kChao + 40}}, false);
     if (cabeceio) {

@@ -1,0 +1,111 @@
+// The gallery's front-end screens: title, save slots, hub, settings, the new-game flow, tutorial and uniform.
+#include "gallery/reach.h"
+#include "gamestate/new_game/name_field.h"
+#include "support/saves.h"
+
+namespace gallery {
+namespace {
+
+// Waits until the blinking name plate stays shown over the gallery's last two frames.
+void plate_shown(Driver& d) {
+    for (int i = 0; i < 20; ++i) {
+        const auto* field = d.game().world().first<hfc::NameField>();
+        if (!field || (field->pisca == 1 && field->timers[hfc::NameField::kBlinkTimer] > 2)) return;
+        d.wait();
+    }
+}
+
+// The club-name screen after typing `keys`.
+Reach name_typed(std::string_view keys) {
+    return [=](Driver& d) {
+        reach_name_screen(d);
+        tap_keys(d, keys);
+        plate_shown(d);
+    };
+}
+
+// The tutorial's topic screen n (0 to 4), from the title.
+Reach topic(int n) {
+    return [=](Driver& d) {
+        d.click({500, 395});
+        d.click({500, 172.0 + 75 * n});
+    };
+}
+
+constexpr Vec2 kUniform{875, 290};
+
+}  // namespace
+
+std::vector<Screen> front_end_screens() {
+    return {
+        {"room_inicial", [](Driver&) {}},
+        {"room_inicial-muted",
+         [](Driver& d) {
+             d.click({950, 42});
+         }},
+        {"room_escolha_save",
+         [](Driver& d) {
+             d.click({500, 320});
+         }},
+        {"room_escolha_save-saved",
+         [](Driver& d) {
+             d.click({500, 320});
+         },
+         founded()},
+        {"room_escolha_save-reset",
+         [](Driver& d) {
+             d.click({500, 320});
+             d.click({760, 170});
+         },
+         founded()},
+        {"room_controle_time", open_first_slot, founded()},
+        {"room_controle_time-saved", hub_click({130, 42}), founded()},
+        {"room_configuracoes", hub_click({50, 42}), founded()},
+        {"room_dificuldade", open_first_slot},
+        {"room_pais", hub_click({680, 340})},
+        {"room_nome_time", name_typed("")},
+        {"room_nome_time-letters", name_typed("^Lions")},
+        {"room_nome_time-capitals", name_typed("^Rio ^")},
+        {"room_nome_time-digits",
+         [](Driver& d) {
+             reach_name_screen(d);
+             tap_keys(d, "^Club ");
+             d.click({120, 195});
+             tap_keys(d, "1952");
+             plate_shown(d);
+         }},
+        {"room_nome_time-held",
+         [](Driver& d) {
+             reach_name_screen(d);
+             tap_keys(d, "^Gol");
+             Vec2 at;
+             if (!d.find_label("d", at)) return;
+             d.press(at);
+             d.wait(34);
+             plate_shown(d);
+         }},
+        {"room_nome_time-max", name_typed("^Porto ^Alto")},
+        {"room_tutorial",
+         [](Driver& d) {
+             d.click({500, 395});
+         }},
+        // The topics stand in a column on the menu: players, stadium, coach, general, game.
+        {"room_tutorial_jogadores", topic(0)},
+        {"room_tutorial_estadios", topic(1)},
+        {"room_tutorial_treinadores", topic(2)},
+        {"room_tutorial_geral", topic(3)},
+        {"room_tutorial_jogo", topic(4)},
+        {"room_uniforme", hub_click(kUniform), founded()},
+        {"room_uniforme-dressed",
+         [](Driver& d) {
+             hub_click(kUniform)(d);
+             // Shirt +1, crest +3, collar +2, details -1: rows at y 206, 290, 374, 458; minus x 700, plus x 920.
+             for (const auto& [at, times] : {std::pair{Vec2{920, 206}, 1}, std::pair{Vec2{920, 290}, 3},
+                                             std::pair{Vec2{920, 374}, 2}, std::pair{Vec2{700, 458}, 1}})
+                 for (int i = 0; i < times; ++i) d.click(at);
+         },
+         {{"save1.ini", hfc::test::founded_save([](hfc::Career& c) { c.valores.nome = "Wanderlust"; })}}},
+    };
+}
+
+}  // namespace gallery

@@ -1,0 +1,91 @@
+// Steps and prepared saves that the screens of several subsystems share.
+#include "gallery/reach.h"
+
+#include <string>
+
+#include "support/saves.h"
+
+namespace gallery {
+
+Files founded() { return {{"save1.ini", hfc::test::founded_save()}}; }
+
+Files match_day(const std::function<void(hfc::Career&)>& edit) {
+    return {{"save1.ini", hfc::test::founded_save([edit](hfc::Career& c) {
+                 c.lugares(hfc::Familia::goleiro).lugar[0] = {1, 1};
+                 for (hfc::Familia f : {hfc::Familia::defesa, hfc::Familia::meio, hfc::Familia::ataque})
+                     for (int i = 0; i < 3; ++i) c.lugares(f).lugar[static_cast<std::size_t>(i)] = {i + 1, 1};
+                 c.valores.ataque = 160;
+                 c.valores.defesa = 140;
+                 if (edit) edit(c);
+             })}};
+}
+
+Files squad() { return hfc::test::arquivos_com_elenco(hfc::test::Elenco::melhor); }
+
+void open_first_slot(Driver& d) {
+    d.click({500, 320});
+    d.click({500, 170});
+}
+
+Reach hub_click(Vec2 at) {
+    return [=](Driver& d) {
+        open_first_slot(d);
+        d.click(at);
+    };
+}
+
+void open_events(Driver& d) {
+    open_first_slot(d);
+    d.click({500, 462});
+}
+
+void reach_name_screen(Driver& d) {
+    open_first_slot(d);
+    d.click({330, 340});
+    d.click({215, 360});
+}
+
+void tap_keys(Driver& d, std::string_view keys) {
+    for (char c : keys) {
+        if (c == '^')
+            d.click({84, 139});
+        else if (c == ' ')
+            d.click({482, 195});
+        else
+            d.click_label(std::string(1, c));
+    }
+}
+
+std::function<void(hfc::Career&)> cup_at(int nivel, int fase, double eu, double voce, bool decidir, int pais) {
+    return [=](hfc::Career& c) {
+        c.valores.copa = nivel;
+        c.valores.pais = pais;
+        c.valores.divisao = nivel >= 4 ? 1 : 5 - nivel;
+        c.valores.calendario = 3;
+        c.eliminatoria.copa = fase;
+        c.eliminatoria.eu = eu;
+        c.eliminatoria.voce = voce;
+        c.eliminatoria.parar = !decidir;
+        c.valores.ataque = 230;
+        c.valores.defesa = 205;
+    };
+}
+
+Reach scene(hfc::Cena cena, Reach then) {
+    return [=](Driver& d) {
+        hfc::test::ir_para_a_partida(d);
+        hfc::test::abrir(d, cena);
+        d.release();
+        then(d);
+    };
+}
+
+Reach banner(hfc::DesfechoCena r, Vec2 at) {
+    return [=](Driver& d) {
+        d.wait(20);
+        hfc::encerrar_cena(d.game().world(), r, at);
+        d.wait(20);
+    };
+}
+
+}  // namespace gallery

@@ -1,0 +1,45 @@
+// Steps and prepared saves that the screens of several subsystems share on their way from the title.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "gallery/screens.h"
+#include "gamestate/career.h"
+#include "match/banner.h"
+#include "scenes/scene_fixture.h"
+
+namespace gallery {
+
+using hfc::Vec2;
+using hfc::test::Driver;
+using Reach = std::function<void(Driver&)>;
+
+// A folder whose first slot holds a founded club.
+Files founded();
+// A founded club with every player place filled, changed by `edit`.
+Files match_day(const std::function<void(hfc::Career&)>& edit = {});
+// A founded club with the best squad the market sells.
+Files squad();
+
+// START, then the first slot.
+void open_first_slot(Driver& d);
+// The first slot, then one click: on the hub of a founded club, else on the first new-game screen.
+Reach hub_click(Vec2 at);
+// The events screen: the hub's PLAY.
+void open_events(Driver& d);
+// A new game in the first slot, on the club-name screen (easy, Brazil).
+void reach_name_screen(Driver& d);
+// Types on the on-screen keys by their labels; '^' taps the caps key first.
+void tap_keys(Driver& d, std::string_view keys);
+
+// A cup of level `nivel` at stage `fase`, with the tie so far.
+std::function<void(hfc::Career&)> cup_at(int nivel, int fase, double eu = 0, double voce = 0, bool decidir = false,
+                                         int pais = 0);
+
+// An action scene opened from the match room, then `then`.
+Reach scene(hfc::Cena cena, Reach then);
+// The scene's banner, standing on its last picture.
+Reach banner(hfc::DesfechoCena r, Vec2 at);
+
+}  // namespace gallery
