@@ -55,6 +55,31 @@ TEST(LeagueNamesTest, AllHundredAndEightNamesAreDistinctAndShort) {
     EXPECT_EQ(vistos.size(), 108u);
 }
 
+// The clubs whose places are fixed: league records, cup lists and a bracket's first fixed tie.
+TEST(NamesTest, TheClubsGivenTheirPlacesStandThere) {
+    EXPECT_EQ(nome_time_liga(0, 4, 2), "Portuguesa");
+    EXPECT_EQ(nome_time_liga(0, 2, 3), "Figueiren.");
+    EXPECT_EQ(nome_time_liga(1, 1, 3), "Man. Utd");
+    EXPECT_EQ(nome_time_liga(2, 1, 2), "Barcelona");
+
+    using Lista = std::vector<std::string_view>;
+    auto lista = [](int n, int copa, int pais) {
+        const auto l = nomes_adversario_copa(n, copa, pais);
+        return Lista(l.begin(), l.end());
+    };
+    EXPECT_EQ(lista(2, 1, 1), (Lista{"Bury", "Crewe", "Leyton"}));
+    EXPECT_EQ(lista(5, 5, 0), (Lista{"Gremio"}));
+    EXPECT_EQ(lista(5, 5, 1), (Lista{"Barcelona"}));
+    EXPECT_EQ(lista(5, 5, 2), (Lista{"Barcelona"}));
+    EXPECT_EQ(lista(2, 6, 0), (Lista{"Mazembe", "Raja C."}));
+    EXPECT_EQ(lista(5, 6, 2), (Lista{"Real Madrid", "Barcelona", "Juventus"}));
+
+    const ParFixo& par1 = chave_copa(1, 1)->par[0];
+    EXPECT_EQ(par1.cima, "Luton");
+    EXPECT_EQ(par1.baixo, "Wimbledon");
+    EXPECT_EQ(par1.vencedor(), "Luton");
+}
+
 TEST(LeagueNamesTest, OutOfRangeGivesNoName) {
     const std::array<std::array<int, 3>, 7> casos = {{
         {3, 4, 2},   // no country chosen yet
