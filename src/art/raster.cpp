@@ -134,7 +134,8 @@ Raster paint_text(const DrawText& text, double scale) {
     return r;
 }
 
-void unpremultiply(Raster& raster) {
+bool unpremultiply(Raster& raster) {
+    bool opaque = true;
     for (int y = 0; y < raster.height; ++y) {
         auto* row = raster.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.stride);
         for (int x = 0; x < raster.width; ++x) {
@@ -142,6 +143,7 @@ void unpremultiply(Raster& raster) {
             std::memcpy(&p, row + 4 * x, 4);
             const std::uint32_t a = p >> 24;
             if (a == 255) continue;
+            if (x > 0 && y > 0 && x + 1 < raster.width && y + 1 < raster.height) opaque = false;
             if (a == 0) {
                 p = 0;
             } else {
@@ -151,6 +153,7 @@ void unpremultiply(Raster& raster) {
             std::memcpy(row + 4 * x, &p, 4);
         }
     }
+    return opaque;
 }
 
 Vec2 measure_text(const std::string& text, const TextStyle& style) {

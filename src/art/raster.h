@@ -24,8 +24,10 @@ struct Raster {
 // A text set at `scale` pixels per unit; the anchor is the text's position as its alignment reads it.
 [[nodiscard]] Raster paint_text(const DrawText& text, double scale);
 
-// Turns the pixels into straight alpha, the form that SDL blends and takes for a window icon.
-void unpremultiply(Raster& raster);
+// Turns the pixels into straight alpha, the form that SDL blends and takes for a window icon. True when every pixel
+// inside the outermost rows and columns is opaque (those are partly covered wherever the size is fractional): that
+// inside can be copied rather than blended.
+bool unpremultiply(Raster& raster);
 
 // The size a text takes, in units, as paint_text would set it.
 [[nodiscard]] Vec2 measure_text(const std::string& text, const TextStyle& style);

@@ -57,8 +57,28 @@ void Renderer::draw(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_pos)
                   static_cast<float>(t.width * kx), static_cast<float>(t.height * ky)};
     SDL_FPoint centre{static_cast<float>(-left * kx), static_cast<float>(-top * ky)};
     const int flip = (cmd.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureAlphaMod(t.texture, byte(cmd.alpha));
+    const Uint8 alpha = byte(cmd.alpha);
+    SDL_SetTextureAlphaMod(t.texture, alpha);
     SDL_SetTextureColorMod(t.texture, (cmd.tint >> 16) & 0xff, (cmd.tint >> 8) & 0xff, cmd.tint & 0xff);
+    // Blending a backdrop or a pitch costs the software renderer more than the rest of a frame together; drawn at its
+    // painted size, its opaque inside is copied and only the rim blended.
+    if (t.opaque && alpha == 255 && flip == 0 && std::fmod(cmd.angle, 360.0) == 0 && kx == 1 && ky == 1 &&
+        t.width > 2 && t.height > 2) {
+        auto part = [&](SDL_Rect src, SDL_BlendMode mode) {
+            SDL_FRect d{dst.x + static_cast<float>(src.x), dst.y + static_cast<float>(src.y), static_cast<float>(src.w),
+                        static_cast<float>(src.h)};
+            SDL_SetTextureBlendMode(t.texture, mode);
+            SDL_RenderCopyF(sdl_, t.texture, &src, &d);
+        };
+        const int w = t.width, h = t.height;
+        part({1, 1, w - 2, h - 2}, SDL_BLENDMODE_NONE);
+        part({0, 0, w, 1}, SDL_BLENDMODE_BLEND);
+        part({0, h - 1, w, 1}, SDL_BLENDMODE_BLEND);
+        part({0, 1, 1, h - 2}, SDL_BLENDMODE_BLEND);
+        part({w - 1, 1, 1, h - 2}, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(sdl_, t.texture, nullptr, &dst, -cmd.angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 

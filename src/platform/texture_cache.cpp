@@ -39,7 +39,7 @@ CachedTexture TextureCache::upload(Raster raster, double scale) {
     t.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
     if (!t.texture) return t;
-    unpremultiply(raster);
+    t.opaque = unpremultiply(raster);
     SDL_UpdateTexture(t.texture, nullptr, raster.pixels.data(), raster.stride);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     return t;

@@ -18,6 +18,7 @@ struct CachedTexture {
     double offset_x = 0;  // pixels from the anchor to the texture's corner, at the painted scale
     double offset_y = 0;
     double painted_scale = 1;
+    bool opaque = false;  // inside a one-pixel rim: drawn upright at full alpha, the inside is copied, not blended
     std::uint64_t last_used = 0;
 };
 

@@ -37,6 +37,10 @@ std::unique_ptr<Window> Window::open(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The game draws on SDL's software renderer. Left to itself SDL would show that window's pixels through OpenGL,
+    // which without a GPU is a software rasteriser too: it costs a tenth of a second at start, some 90 MB and more
+    // time each frame than the drawing. The window's own surface is shown directly instead.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!init_video()) {
         error = std::string("Heirloom FC needs a display to run: ") + SDL_GetError();
         return nullptr;

@@ -1,0 +1,311 @@
+// Frame times of every room, drawn through the game's renderer in a 1280 x 720 window on SDL's software renderer.
+// Each room is reached headless from a prepared save, its predecessor's last frame is drawn (so the texture cache holds
+// what the game would hold), then the room is entered and played for a few seconds, every frame drawn. A frame is the
+// game's step plus drawing and presenting it; a frame in which the room changes is the new room's first frame.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "figures.h"
+#include "match/banner.h"
+#include "match/scene_entry.h"
+#include "platform/renderer.h"
+#include "scenes/scene_fixture.h"
+
+namespace bench {
+
+namespace {
+
+using hfc::Cena;
+using hfc::Room;
+using hfc::Vec2;
+using hfc::test::Driver;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kSteadyFrames = 300;
+constexpr int kEntryLimit = 900;  // frames a room may take to come after its entry was set off
+
+// By the order of Room.
+constexpr const char* kRoomNames[] = {"inicial",
+                                      "escolha_save",
+                                      "configuracoes",
+                                      "tutorial",
+                                      "tutorial_geral",
+                                      "tutorial_jogadores",
+                                      "tutorial_treinadores",
+                                      "tutorial_estadios",
+                                      "tutorial_jogo",
+                                      "dificuldade",
+                                      "pais",
+                                      "nome_time",
+                                      "historia",
+                                      "controle_time",
+                                      "uniforme",
+                                      "menu",
+                                      "loja_goleiro",
+                                      "loja_defesa",
+                                      "loja_meio",
+                                      "loja_ataque",
+                                      "loja_tecnico",
+                                      "loja_estadio",
+                                      "eventos",
+                                      "calendar",
+                                      "times",
+                                      "classificacao",
+                                      "copa1",
+                                      "copa2",
+                                      "copa3",
+                                      "copa4",
+                                      "copa5",
+                                      "copa6",
+                                      "copa1_class",
+                                      "copa2_class",
+                                      "copa3_class",
+                                      "copa4_class",
+                                      "copa5_class",
+                                      "copa6_class",
+                                      "trofeus",
+                                      "banco",
+                                      "roleta",
+                                      "carta",
+                                      "jogo",
+                                      "jogoCOPA",
+                                      "partida",
+                                      "partida_escanteio",
+                                      "escanteio_cabeca",
+                                      "falta",
+                                      "disputa_penalti",
+                                      "defesa_partida",
+                                      "defesa_zagueiro",
+                                      "atacante"};
+constexpr int kRoomCount = static_cast<int>(std::size(kRoomNames));
+static_assert(static_cast<int>(Room::atacante) == kRoomCount - 1, "a name for every room");
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+using Step = std::function<void(Driver&)>;           // steps the game at least once
+using Script = std::function<void(Driver&, int i)>;  // steps the game exactly once, frame i of the room's play
+
+struct Case {
+    Room room;
+    Step reach;  // untimed, from the title
+    Step enter;  // the timed frame that sets off the room
+    Script play = {};
+    Files files = {};
+};
+
+Files squad() { return hfc::test::arquivos_com_elenco(hfc::test::Elenco::melhor); }
+
+// A second leg at level 2 with the aggregate level: the bracket sends the tie to the shoot-out.
+Files level_tie() {
+    return {{"save1.ini", hfc::test::founded_save([](hfc::Career& c) {
+                 hfc::test::preencher_elenco(c, hfc::test::Elenco::melhor);
+                 c.valores.copa = 2;
+                 c.valores.divisao = 3;
+                 c.valores.calendario = 3;
+                 c.eliminatoria.copa = 3;
+                 c.eliminatoria.eu = 2;
+                 c.eliminatoria.voce = 2;
+                 c.eliminatoria.parar = false;
+             })}};
+}
+
+void open_first_slot(Driver& d) {
+    d.click({500, 320});
+    d.click({500, 170});
+}
+
+Step go(Room room) {
+    return [room](Driver& d) {
+        hfc::go_to(d.game().world(), room);
+        d.wait(1);
+    };
+}
+
+// The match room with its clock, which lives on from the match through the scenes.
+Step match_room(bool copa) {
+    return [copa](Driver& d) {
+        open_first_slot(d);
+        go(copa ? Room::jogoCOPA : Room::jogo)(d);
+        hfc::World& w = d.game().world();
+        if (!w.first<hfc::Cronometro>()) w.create<hfc::Cronometro>({490, 58}, copa);
+        d.wait(1);
+    };
+}
+
+Step scene(Cena cena) {
+    return [cena](Driver& d) { hfc::test::abrir(d, cena); };
+}
+
+// A kick as a player makes it: a drag from the ball, then the height-and-curve picker; the attempt is ended by a
+// banner later if the kick decided nothing.
+void kick(Driver& d, int i) {
+    const Vec2 ball = hfc::test::bola_na_vista(d.game().world());
+    if (i == 30)
+        d.press(ball);
+    else if (i > 30 && i <= 36)
+        d.move(ball + Vec2{-10, 120} * ((i - 30) / 6.0));
+    else if (i == 37)
+        d.release();
+    else if (i == 45)
+        d.press({500, 190});
+    else if (i == 46)
+        d.release();
+    else
+        d.wait(1);
+    if (i == 200) hfc::encerrar_cena(d.game().world(), hfc::DesfechoCena::goal, {500, 300});
+}
+
+// Scenes that play themselves, ended by a goal banner after a while.
+void watch(Driver& d, int i) {
+    d.wait(1);
+    if (i == 150) hfc::encerrar_cena(d.game().world(), hfc::DesfechoCena::goal, {500, 300});
+}
+
+std::vector<Case> cases() {
+    std::vector<Case> list;
+    list.push_back({Room::inicial, [](Driver& d) { d.click({500, 320}); }, go(Room::inicial)});
+    list.push_back({Room::escolha_save, [](Driver&) {}, [](Driver& d) { d.click({500, 320}); }});
+    for (Room r : {Room::configuracoes,
+                   Room::tutorial,
+                   Room::tutorial_geral,
+                   Room::tutorial_jogadores,
+                   Room::tutorial_treinadores,
+                   Room::tutorial_estadios,
+                   Room::tutorial_jogo,
+                   Room::dificuldade,
+                   Room::pais,
+                   Room::nome_time,
+                   Room::historia,
+                   Room::controle_time,
+                   Room::uniforme,
+                   Room::menu,
+                   Room::loja_goleiro,
+                   Room::loja_defesa,
+                   Room::loja_meio,
+                   Room::loja_ataque,
+                   Room::loja_tecnico,
+                   Room::loja_estadio,
+                   Room::eventos,
+                   Room::calendar,
+                   Room::times,
+                   Room::classificacao,
+                   Room::copa1,
+                   Room::copa2,
+                   Room::copa3,
+                   Room::copa4,
+                   Room::copa5,
+                   Room::copa6,
+                   Room::copa1_class,
+                   Room::copa2_class,
+                   Room::copa3_class,
+                   Room::copa4_class,
+                   Room::copa5_class,
+                   Room::copa6_class,
+                   Room::trofeus,
+                   Room::banco,
+                   Room::roleta,
+                   Room::carta})
+        list.push_back({r, open_first_slot, go(r), {}, squad()});
+    list.push_back({Room::jogo, match_room(false), go(Room::jogo), {}, squad()});
+    list.push_back({Room::jogoCOPA, match_room(true), go(Room::jogoCOPA), {}, squad()});
+    list.push_back({Room::partida, match_room(false), scene(Cena::partida), kick, squad()});
+    list.push_back({Room::partida_escanteio, match_room(false), scene(Cena::escanteio), kick, squad()});
+    list.push_back({Room::escanteio_cabeca, match_room(false),
+                    [](Driver& d) { hfc::test::abrir(d, Cena::nenhuma, true); }, watch, squad()});
+    list.push_back({Room::falta, match_room(false), scene(Cena::falta), kick, squad()});
+    list.push_back({Room::falta, match_room(false), scene(Cena::cruzamento), kick, squad()});
+    list.push_back({Room::falta, match_room(false), scene(Cena::penalti), kick, squad()});
+    list.push_back({Room::disputa_penalti, open_first_slot, go(Room::copa2_class), kick, level_tie()});
+    list.push_back({Room::defesa_partida, match_room(false), scene(Cena::defesa_partida), watch, squad()});
+    list.push_back({Room::defesa_zagueiro, match_room(false), scene(Cena::defesa_zagueiro), watch, squad()});
+    list.push_back({Room::atacante, match_room(false), scene(Cena::atacante), watch, squad()});
+    return list;
+}
+
+struct Samples {
+    std::vector<double> first;   // ms, one per entry
+    std::vector<double> steady;  // ms
+    std::vector<double> logic;   // ms, the game's step alone in the steady frames
+};
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    const auto k = static_cast<std::size_t>(std::ceil(p * static_cast<double>(v.size()))) - 1;
+    return v[std::min(k, v.size() - 1)];
+}
+
+}  // namespace
+
+std::vector<Figure> measure_rooms() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // the window as the game's own sets it up
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const std::string why = std::string("no display: ") + SDL_GetError();
+        return {{"a frame in any room, 99th percentile", -1, 4, "ms", false, why},
+                {"the first frame of any room", -1, 50, "ms", false, why}};
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("heirloom-bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    std::map<int, Samples> rooms;
+    if (sdl) {
+        for (const Case& c : cases()) {
+            Driver d(1, c.files);
+            hfc::Renderer renderer(sdl);
+            c.reach(d);
+            renderer.render(d.frame());
+            auto timed = [&](const Step& step) {
+                const int before = d.room();
+                using Clock = std::chrono::steady_clock;
+                const auto t0 = Clock::now();
+                step(d);
+                const auto t1 = Clock::now();
+                renderer.render(d.frame());
+                const auto t2 = Clock::now();
+                const double ms = std::chrono::duration<double, std::milli>(t2 - t0).count();
+                Samples& s = rooms[d.room()];
+                if (d.room() != before) {
+                    s.first.push_back(ms);
+                } else {
+                    s.steady.push_back(ms);
+                    s.logic.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+                }
+            };
+            timed(c.enter);
+            for (int i = 0; i < kEntryLimit && d.room() != static_cast<int>(c.room); ++i)
+                timed([](Driver& dd) { dd.wait(1); });
+            if (d.room() != static_cast<int>(c.room))
+                std::fprintf(stderr, "heirloom-bench: %s was not reached\n", kRoomNames[static_cast<int>(c.room)]);
+            for (int i = 0; i < kSteadyFrames; ++i) timed([&](Driver& dd) { c.play ? c.play(dd, i) : dd.wait(1); });
+        }
+    }
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+
+    std::printf("%-22s %8s %8s %8s %8s %7s\n", "room", "first", "p99", "max", "step p99", "frames");
+    double worst_first = -1, worst_p99 = -1;
+    std::string first_room, p99_room;
+    for (const auto& [room, s] : rooms) {
+        const double first = s.first.empty() ? -1 : *std::max_element(s.first.begin(), s.first.end());
+        const double p99 = percentile(s.steady, 0.99);
+        const double max = s.steady.empty() ? -1 : *std::max_element(s.steady.begin(), s.steady.end());
+        const char* name = room >= 0 && room < kRoomCount ? kRoomNames[room] : "?";
+        std::printf("%-22s %8.2f %8.2f %8.2f %8.2f %7zu\n", name, first, p99, max, percentile(s.logic, 0.99),
+                    s.steady.size());
+        if (first > worst_first) worst_first = first, first_room = name;
+        if (p99 > worst_p99) worst_p99 = p99, p99_room = name;
+    }
+    std::printf("\n");
+    return {{"a frame in any room, 99th percentile", worst_p99, 4, "ms", false, "worst: " + p99_room},
+            {"the first frame of any room", worst_first, 50, "ms", false, "worst: " + first_room}};
+}
+
+}  // namespace bench
