@@ -3,23 +3,18 @@
 #include "soak_scenes2.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <deque>
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "match/banner.h"
 #include "scenes/attacker/attacker_scene.h"
 #include "scenes/defender/defender_scene.h"
 #include "scenes/free_kick/free_kick_scene.h"
-#include "scenes/scene_fixture.h"
 #include "scenes/shootout/shootout_scene.h"
+#include "match/banner.h"
 
 namespace hfc::soak {
 
@@ -28,109 +23,209 @@ namespace {
 using test::Driver;
 using test::Elenco;
 
-constexpr int kLimiteQuadros = 40000;  // a play longer than this (11 minutes) is stuck
-constexpr int kLimiteDisputa = 200000;
+constexpr int kLimiteDisputa = 200000;  // frames a whole shoot-out may take
 
 enum class Cena2 { free_kick, wing_cross, penalty, shootout, defender, attacker };
 constexpr const char* kNome[] = {"free_kick", "wing_cross", "penalty", "shootout", "defender", "attacker"};
 enum class Jeito { aim, random, still };
 constexpr const char* kJeito[] = {"aim", "random", "still"};
 
-struct Linha {
-    Cena2 cena;
-    Elenco elenco;
-    Jeito jeito;
-    int jogos = 0, goal = 0, miss = 0, goal_contra = 0, stuck = 0;
-    std::vector<std::string> erros;
-};
-
-struct Acao {
-    enum class Tipo { esperar, apertar, mover, soltar } tipo = Tipo::esperar;
-    Vec2 at;
-    int toque = 0;
-};
-
-// The kick's flight, frame by frame, until `cada` says stop.
-template <typename Fn>
-void simular(Vec2 de, double rumo, double v, double s, Fn&& cada) {
-    Instance bola;
-    bola.pos = de;
-    Voo voo;
-    voo.grav = kGravidadeFalta;
-    chutar_bola(bola, voo, rumo, v, s, 0);
-    for (int i = 0; i < 600; ++i) {
-        passo_de_voo(bola, voo, 0);
-        bola.pos = bola.pos + bola.velocity();
-        if (!cada(bola.pos, voo.height, bola.speed)) return;
-    }
-}
-
 struct Chute {
     double rumo = 90, forca = 0, altura = 30;
     bool ok = false;
 };
 
-// A shot at the corner away from the keeper, over any wall, under the bar.
-Chute mirar_gol(const World& w, Vec2 bola, double chute, Random& dado) {
-    const GoleiroFrente* g = w.first<GoleiroFrente>();
-    const double gx = g ? g->pos.x : 494;
-    const Vec2 alvo{gx > 494 ? 404.0 + dado.real(0, 20) : 584.0 - dado.real(0, 20), 118};
-    std::vector<Vec2> parede;
-    for (const Barreira* b : w.all<Barreira>()) parede.push_back(b->pos);
-    Chute melhor;
-    const double rumo = direction_to(bola, alvo);
-    for (double f = 1.0; f >= 0.55 && !melhor.ok; f -= 0.15)
-        for (double altura = 30; altura <= 120 && !melhor.ok; altura += 5) {
-            const double v = chute / 2 * f, s = altura / 26;
-            bool passa = true, chega = false;
-            simular(bola, rumo, v, s, [&](Vec2 p, double h, double vel) {
-                for (Vec2 b : parede)
-                    if (std::abs(p.x - b.x) < 14 && p.y > b.y - 56 && p.y < b.y + 4 && h < 64) passa = false;
-                if (p.y <= boca::kLinha + 4) {
-                    chega = h >= 4 && h <= 58;
-                    return false;
-                }
-                return vel > 0.1;
-            });
-            if (passa && chega) melhor = {rumo, 2 * v, altura, true};
+// The kick's flight, frame by frame, until `cada` says stop: `cada(bola, voo)` sees the ball after the frame's
+// flight step and before its move, as the scene's rules do.
+template <typename Fn>
+void simular(Vec2 de, const Chute& c, Fn&& cada) {
+    Instance bola;
+    bola.pos = de;
+    Voo voo;
+    voo.grav = kGravidadeFalta;
+    chutar_bola(bola, voo, c.rumo, c.forca / 2, c.altura / 26, 0);
+    for (int i = 0; i < 600 && bola.speed > 0; ++i) {
+        passo_de_voo(bola, voo, 0);
+        if (!cada(bola, voo)) return;
+        bola.pos = bola.pos + bola.velocity();
+    }
+}
+
+Shape circulo(Vec2 c) { return Shape{{Circle{c, kRaioContatoBola}}}; }
+
+// Does the ball's ground circle at `c` touch the box?
+bool toca(Vec2 c, const Box& b) {
+    const double dx = std::max({b.min.x - c.x, 0.0, c.x - b.max.x});
+    const double dy = std::max({b.min.y - c.y, 0.0, c.y - b.max.y});
+    return dx * dx + dy * dy < kRaioContatoBola * kRaioContatoBola;
+}
+
+// A wall player as the ball may meet him: standing and at every frame of his jump, and the box round them all.
+struct Parede {
+    Box caixa;
+    std::vector<Shape> quadros;
+};
+
+std::vector<Parede> formas_da_parede(const World& w) {
+    std::vector<Parede> out;
+    for (const Barreira* b : w.all<Barreira>()) {
+        Barreira copia = *b;
+        Parede p{{{1e9, 1e9}, {-1e9, -1e9}}, {}};
+        for (int q = 0; q < frame_count(Anim::wall); ++q) {
+            copia.parado(Anim::wall, q);
+            p.quadros.push_back(copia.shape());
+            const Box c = bounds(p.quadros.back());
+            p.caixa = {{std::min(p.caixa.min.x, c.min.x), std::min(p.caixa.min.y, c.min.y)},
+                       {std::max(p.caixa.max.x, c.max.x), std::max(p.caixa.max.y, c.max.y)}};
         }
-    if (!melhor.ok) melhor = {rumo, chute * 0.8, 40, false};
-    melhor.rumo += dado.real(-2, 2);
-    melhor.altura += dado.real(-4, 4);
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+constexpr double kPertoDoGoleiro = 320;  // a keeper watches a ball within 200 of his box, and dives for it later
+
+// A rehearsal of a shot at the goal: the flight as the scene flies it, a wall that is always up where the ball
+// passes, and a copy of the keeper fed the same ball frame by frame. True when the ball would cross the goal line
+// low enough, past the wall, the keeper and the posts.
+bool ensaiar(const GoleiroFrente& goleiro, const std::vector<Parede>& parede, Vec2 de, const Chute& c) {
+    GoleiroFrente g = goleiro;
+    bool viu_goleiro = false, marcou = false;
+    simular(de, c, [&](const Instance& bola, const Voo& voo) {
+        const Vec2 p = bola.pos;
+        for (const Box& poste : {boca::kPosteEsquerdo, boca::kPosteDireito})
+            if (voo.altura_anterior < kAlturaGol && toca(p, poste)) return false;
+        if (toca(p, boca::kLinhaGol)) {
+            marcou = voo.altura_anterior <= kAlturaGol;
+            return false;
+        }
+        const Vec2 desenhada{p.x, p.y - voo.altura_anterior};
+        if (!viu_goleiro && toca(p, boca::kLinhaGoleiro)) {
+            viu_goleiro = true;
+            if (testar_goleiro(g, desenhada) != Defesa::nada) return false;
+        }
+        for (const Parede& homem : parede) {
+            if (!toca(p, homem.caixa) || !toca(desenhada, homem.caixa)) continue;
+            for (const Shape& f : homem.quadros)
+                if (overlaps(circulo(p), f) && overlaps(circulo(desenhada), f)) return false;
+        }
+        BolaVista v;
+        v.pos = bola.pos;
+        v.caixa = {p - Vec2{kRaioContatoBola, kRaioContatoBola}, p + Vec2{kRaioContatoBola, kRaioContatoBola}};
+        v.velocidade = bola.speed;
+        v.rumo = bola.direction;
+        v.voo = voo;
+        v.verificou_goleiro = viu_goleiro;
+        // Farther off he does not watch yet and stands as he was.
+        if (distance(bola.pos, g.pos) < kPertoDoGoleiro) {
+            g.vigiar(&v);
+            g.pos = g.pos + g.velocity();
+        }
+        return true;
+    });
+    return marcou;
+}
+
+// The keeper who faces the player's kick.
+const GoleiroFrente* goleiro_adversario(const World& w) {
+    for (const GoleiroFrente* g : w.all<GoleiroFrente>())
+        if (g->camisa == Shirt::opponent_keeper) return g;
+    return nullptr;
+}
+
+// A shot at the goal as a player who knows the keeper would take it: of the kicks on a grid of aim points, powers and
+// heights, one that scores in rehearsal and whose neighbours on the grid score too, so that a hand a little off
+// still scores. With none, a hard low shot at the corner away from the keeper.
+Chute mirar_gol(const World& w, Vec2 bola, double chute, Random& dado) {
+    const GoleiroFrente* goleiro = goleiro_adversario(w);
+    const std::vector<Parede> parede = formas_da_parede(w);
+    constexpr int kXs = 27, kForcas = 4, kAlturas = 21;
+    auto x_de = [](int i) { return 398.0 + 7.4 * i; };
+    auto forca_de = [&](int k) { return chute * (1.0 - 0.15 * k); };
+    auto altura_de = [](int j) { return 30.0 + 5 * j; };
+    std::vector<char> marca(kXs * kForcas * kAlturas, 0);
+    auto em = [&](int i, int k, int j) -> char& { return marca[(k * kAlturas + j) * kXs + i]; };
+    for (int k = 0; k < kForcas; ++k)
+        for (int j = 0; j < kAlturas; ++j)
+            for (int i = 0; i < kXs; ++i) {
+                const Chute c{direction_to(bola, {x_de(i), boca::kLinha}), forca_de(k), altura_de(j), true};
+                em(i, k, j) = goleiro && ensaiar(*goleiro, parede, bola, c);
+            }
+    Chute melhor;
+    int melhor_nota = 0;
+    for (int k = 0; k < kForcas; ++k)
+        for (int j = 0; j < kAlturas; ++j)
+            for (int i = 0; i < kXs; ++i) {
+                if (!em(i, k, j)) continue;
+                int nota = 1;
+                for (int di = -1; di <= 1; ++di)
+                    for (int dj = -1; dj <= 1; ++dj) {
+                        const int ii = i + di, jj = j + dj;
+                        if ((di || dj) && ii >= 0 && ii < kXs && jj >= 0 && jj < kAlturas && em(ii, k, jj)) nota += 1;
+                    }
+                if (nota > melhor_nota || (nota == melhor_nota && dado.whole(0, 3) == 0)) {
+                    melhor_nota = nota;
+                    melhor = {direction_to(bola, {x_de(i), boca::kLinha}), forca_de(k), altura_de(j), true};
+                }
+            }
+    if (!melhor.ok) {
+        const double gx = goleiro ? goleiro->pos.x : boca::kGoleiro.x;
+        melhor = {direction_to(bola, {gx > boca::kGoleiro.x ? 404.0 : 584.0, boca::kLinha}), chute, 40, false};
+    }
+    // A hand is never exact.
+    melhor.rumo += dado.real(-1.5, 1.5);
+    melhor.altura += dado.real(-3, 3);
     return melhor;
 }
 
-// A cross that comes down at the forward nearest the goal.
+// A cross that a forward meets low before any defender: of the forwards, the one nearest the middle of the goal
+// whom a cross on the grid of heights reaches, with the height in the middle of those that reach him.
 Chute cruzar(const World& w, Vec2 bola, double chute, Random& dado) {
-    const AtacanteFalta* alvo = nullptr;
-    for (const AtacanteFalta* a : w.all<AtacanteFalta>())
-        if (!alvo || distance(a->pos, {494, 120}) < distance(alvo->pos, {494, 120})) alvo = a;
-    Chute c;
-    if (!alvo) return c;
-    const Vec2 para = alvo->pos + Vec2{dado.real(-8, 8), dado.real(-8, 8)};
-    const double d = distance(bola, para);
-    c.rumo = direction_to(bola, para);
-    for (double altura = 30; altura <= 120; altura += 5) {
-        const double s = altura / 26, t = s / kGravidadeFalta, v = d / (2 * t);
-        if (2 * v <= chute) {
-            c = {c.rumo, 2 * v, altura, true};
-            break;
+    const auto defensores = w.all<AdversarioFalta>();
+    auto atacantes = w.all<AtacanteFalta>();
+    std::sort(atacantes.begin(), atacantes.end(), [](const AtacanteFalta* a, const AtacanteFalta* b) {
+        return distance(a->pos, {494, 160}) < distance(b->pos, {494, 160});
+    });
+    constexpr double kAlturaToque = 52;  // a ball higher than this passes over a player
+    for (const AtacanteFalta* alvo : atacantes) {
+        const double d = distance(bola, alvo->pos);
+        std::vector<Chute> bons;
+        for (double altura = 30; altura <= 130; altura += 2) {
+            const double t = altura / 26 / kGravidadeFalta;
+            const Chute c{direction_to(bola, alvo->pos), std::min(chute, d / t), altura, true};
+            bool chegou = false;
+            simular(bola, c, [&](const Instance& b, const Voo& voo) {
+                if (voo.altura_anterior >= kAlturaToque) return true;
+                const Shape s = circulo(b.pos);
+                const AtacanteFalta* perto = nullptr;
+                for (const AtacanteFalta* a : atacantes)
+                    if (!perto || distance(a->pos, b.pos) < distance(perto->pos, b.pos)) perto = a;
+                if (perto && overlaps(perto->forma_de_toque(), s)) {
+                    chegou = true;
+                    return false;
+                }
+                for (const AdversarioFalta* def : defensores)
+                    if (overlaps(def->forma_de_toque(), s)) return false;
+                return b.speed > 0.1;
+            });
+            if (chegou) bons.push_back(c);
+        }
+        if (!bons.empty()) {
+            Chute c = bons[bons.size() / 2];
+            c.rumo += dado.real(-1, 1);
+            return c;
         }
     }
-    if (!c.ok) c = {c.rumo, chute, 30, false};
+    // Nobody can be reached cleanly: as high and far as the kick goes, at the forward nearest the goal.
+    Chute c;
+    if (!atacantes.empty()) c = {direction_to(bola, atacantes.front()->pos), chute, 130, false};
     return c;
 }
 
 // The drag and the picker press of a kick in the free-kick room or the shoot-out.
-void gesto(std::deque<Acao>& fila, Vec2 bola, const Chute& c, double chute, double arrasto) {
+void gesto(FilaDeAcoes& fila, Vec2 bola, const Chute& c, double chute, double arrasto) {
     const double len = chute > 0 ? std::min(arrasto * 1.02, arrasto * c.forca / chute) : 0;
-    const Vec2 fim = bola + along(c.rumo + 180, len);
-    fila.push_back({Acao::Tipo::apertar, bola});
-    for (int i = 1; i <= 6; ++i) fila.push_back({Acao::Tipo::mover, bola + (fim - bola) * (i / 6.0)});
-    fila.push_back({Acao::Tipo::soltar, {}});
-    fila.push_back({});
-    fila.push_back({Acao::Tipo::apertar, {500, 250 - std::clamp((c.altura - 30) * 1.33, 0.0, 125.0)}});
-    fila.push_back({Acao::Tipo::soltar, {}});
+    fila.chutar(bola, bola + along(c.rumo + 180, len), {500, 250 - std::clamp((c.altura - 30) * 1.33, 0.0, 125.0)});
 }
 
 class Bot {
@@ -138,27 +233,11 @@ class Bot {
     Bot(Jeito jeito, std::uint64_t semente) : jeito_(jeito), dado_(semente) {}
 
     void passo(Driver& d) {
-        if (fila_.empty()) planejar(d);
-        if (fila_.empty()) fila_.push_back({});
-        const Acao a = fila_.front();
-        fila_.pop_front();
-        switch (a.tipo) {
-            case Acao::Tipo::esperar:
-                d.wait(1);
-                break;
-            case Acao::Tipo::apertar:
-                d.press(a.at, a.toque);
-                break;
-            case Acao::Tipo::mover:
-                d.move(a.at, a.toque);
-                break;
-            case Acao::Tipo::soltar:
-                d.release(a.toque);
-                break;
-        }
+        if (fila_.vazia()) planejar(d);
+        fila_.passo(d);
     }
     void nova_cena(Driver& d) {
-        fila_.clear();
+        fila_.limpar();
         segurando_ = false;
         carregando_ = 0;
         d.release(0);
@@ -166,9 +245,7 @@ class Bot {
     }
 
   private:
-    void esperar(int n) {
-        for (int i = 0; i < n; ++i) fila_.push_back({});
-    }
+    void esperar(int n) { fila_.esperar(n); }
 
     void planejar(Driver& d) {
         const World& w = d.game().world();
@@ -192,11 +269,8 @@ class Bot {
             at = Vec2{500, 250} + Vec2{dado_.real(-130, 130), dado_.real(-130, 130)};
         if (const ObjJoyVir* j = w.first<ObjJoyVir>(); j && toque == 0 && dado_.whole(0, 1) == 0)
             at = j->na_vista + Vec2{dado_.real(-90, 90), dado_.real(-90, 90)};
-        fila_.push_back({Acao::Tipo::apertar, at, toque});
         const Vec2 para = at + Vec2{dado_.real(-150, 150), dado_.real(-150, 150)};
-        const int n = dado_.whole(1, 40);
-        for (int i = 1; i <= n; ++i) fila_.push_back({Acao::Tipo::mover, at + (para - at) * (double(i) / n), toque});
-        fila_.push_back({Acao::Tipo::soltar, {}, toque});
+        fila_.arrastar(at, para, dado_.whole(1, 40), toque);
     }
 
     void falta(const World& w) {
@@ -222,8 +296,8 @@ class Bot {
             marcou_ = true;
             esperar(dado_.whole(10, 60));
             const double x = dado_.choose({-110.0, 0.0, 110.0});
-            fila_.push_back({Acao::Tipo::apertar, kAreaDisputa + Vec2{x, dado_.real(-30, 30)}});
-            fila_.push_back({Acao::Tipo::soltar, {}});
+            fila_.apertar(kAreaDisputa + Vec2{x, dado_.real(-30, 30)});
+            fila_.soltar();
             return;
         }
         marcou_ = false;
@@ -236,18 +310,18 @@ class Bot {
 
     // A picker left waiting is pressed a little above its centre.
     void escolher() {
-        fila_.push_back({Acao::Tipo::apertar, {500, 220}});
-        fila_.push_back({Acao::Tipo::soltar, {}});
+        fila_.apertar({500, 220});
+        fila_.soltar();
     }
 
     // Holds the joystick toward `rumo`.
     void dirigir(Driver& d, Vec2 centro, double rumo) {
         const Vec2 at = centro + along(rumo, 60);
         if (!segurando_) {
-            fila_.push_back({Acao::Tipo::apertar, at});
+            fila_.apertar(at);
             segurando_ = true;
         } else {
-            fila_.push_back({Acao::Tipo::mover, at});
+            fila_.mover(at);
         }
         (void)d;
     }
@@ -268,10 +342,10 @@ class Bot {
         if (!z->carrinho)
             dirigir(d, kJoystickZagueiro, direction_to(z->pos, alvo));
         else
-            fila_.push_back({});
+            fila_.esperar();
         if (!z->carrinho && distance(z->pos, bola->pos) < 10 + 12 * fecha) {
-            fila_.push_back({Acao::Tipo::apertar, {700, 300}, 1});
-            fila_.push_back({Acao::Tipo::soltar, {}, 1});
+            fila_.apertar({700, 300}, 1);
+            fila_.soltar(1);
         }
     }
 
@@ -284,7 +358,7 @@ class Bot {
         const Vec2 canto{gx > 494 ? 408.0 : 580.0, 118};
         if (carregando_ > 0) {
             dirigir(d, kJoystickAtacante, direction_to(a->pos, canto));
-            if (--carregando_ == 0) fila_.push_back({Acao::Tipo::soltar, {}, 1});
+            if (--carregando_ == 0) fila_.soltar(1);
             return;
         }
         // Runs at the goal round the defenders, and shoots once near enough or about to be tackled.
@@ -301,14 +375,14 @@ class Bot {
         }
         dirigir(d, kJoystickAtacante, rumo);
         if (a->pos.y < 400 + dado_.real(-30, 30) || (perigo < 55 && a->pos.y < 520)) {
-            fila_.push_back({Acao::Tipo::apertar, {700, 400}, 1});
+            fila_.apertar({700, 400}, 1);
             carregando_ = static_cast<int>(30 / 1.4) + 2;
         }
     }
 
     Jeito jeito_;
     Random dado_;
-    std::deque<Acao> fila_;
+    FilaDeAcoes fila_;
     bool segurando_ = false;
     bool marcou_ = false;
     int carregando_ = 0;
@@ -333,82 +407,26 @@ ModoFalta modo_de(Cena2 c) {
     return c == Cena2::wing_cross ? ModoFalta::jogada : c == Cena2::penalty ? ModoFalta::penalti : ModoFalta::falta;
 }
 
-void jogar_partida(Linha& linha, int n, std::uint64_t semente) {
+void jogar_partida(Cena2 cena, Jeito jeito, Linha& linha, int n, std::uint64_t semente) {
     Driver d(semente, test::arquivos_com_elenco(linha.elenco, 4));
     test::ir_para_a_partida(d);
-    Bot bot(linha.jeito, semente * 7919 + 13);
-    const int jogo = static_cast<int>(Room::jogo);
-    for (int i = 0; i < n; ++i) {
-        World& w = d.game().world();
-        Cronometro* relogio = w.first<Cronometro>();
-        if (!relogio || d.room() != jogo) {
-            linha.erros.push_back("not in the match room before play " + std::to_string(i));
-            return;
-        }
-        relogio->modo = modo_de(linha.cena);
-        const int gol0 = d.game().context().slot->career.valores.gol;
-        const int contra0 = relogio->gol_adversario;
-        test::abrir(d, cena_do_relogio(linha.cena));
-        bot.nova_cena(d);
-        std::set<std::uint64_t> vistos;
-        std::optional<DesfechoCena> resultado;
-        std::string traco;
-        int quadros = 0;
-        while (d.room() != jogo && quadros < kLimiteQuadros) {
-            bot.passo(d);
-            quadros += 1;
-            for (const Banner* b : d.game().world().all<Banner>()) {
-                vistos.insert((std::uint64_t(b->handle().slot) << 32) | b->handle().generation);
-                if (!resultado) {
-                    resultado = b->desfecho;
-                    const World& mw = d.game().world();
-                    char buf[300];
-                    if (const BolaDeGol* bg = mw.first<BolaDeGol>())
-                        std::snprintf(buf, sizeof buf,
-                                      "f%d ball (%.0f,%.0f) h%.0f v%.2f gol %d volt %d seg %d saiu %d vg %d", quadros,
-                                      bg->pos.x, bg->pos.y, bg->voo.height, bg->speed, bg->gol, bg->voltando,
-                                      bg->segurou, bg->saiuRoom, bg->verificou_goleiro);
-                    if (const Atacante* at = mw.first<Atacante>())
-                        std::snprintf(buf + std::strlen(buf), sizeof buf - std::strlen(buf),
-                                      " desarmou %d chutar %d pos (%.0f,%.0f)", at->desarmou, at->chutar, at->pos.x,
-                                      at->pos.y);
-                    traco = buf;
-                }
-            }
-        }
-        linha.jogos += 1;
-        if (std::getenv("HFC_SOAK_TRACE"))
-            std::fprintf(stderr, "%s %s: %s\n", kNome[int(linha.cena)], kJeito[int(linha.jeito)], traco.c_str());
-        if (d.room() != jogo) {
-            linha.stuck += 1;
-            linha.erros.push_back(std::string(kNome[int(linha.cena)]) + ": play " + std::to_string(i) + " did not end");
-            return;
-        }
-        if (vistos.size() != 1 || !resultado) {
-            linha.erros.push_back("play " + std::to_string(i) + ": " + std::to_string(vistos.size()) + " banners");
-            continue;
-        }
-        const int gols = d.game().context().slot->career.valores.gol - gol0;
-        const int contra = d.game().world().first<Cronometro>()->gol_adversario - contra0;
-        const bool certo = (*resultado == DesfechoCena::goal && gols == 1 && contra == 0) ||
-                           (*resultado == DesfechoCena::miss && gols == 0 && contra == 0) ||
-                           (*resultado == DesfechoCena::goal_contra && gols == 0 && contra == 1);
-        if (!certo)
-            linha.erros.push_back("play " + std::to_string(i) + ": the score moved by " + std::to_string(gols) + "-" +
-                                  std::to_string(contra) + " after its banner");
-        if (*resultado == DesfechoCena::goal) linha.goal += 1;
-        if (*resultado == DesfechoCena::miss) linha.miss += 1;
-        if (*resultado == DesfechoCena::goal_contra) linha.goal_contra += 1;
-    }
+    Bot bot(jeito, semente * 7919 + 13);
+    jogar_tentativas(
+        linha, d, n,
+        [&](Driver& dd) {
+            dd.game().world().first<Cronometro>()->modo = modo_de(cena);
+            test::abrir(dd, cena_do_relogio(cena));
+            bot.nova_cena(dd);
+        },
+        [&](Driver& dd) { bot.passo(dd); });
 }
 
 // n series of a level cup tie; each must end in the bracket with a result that is not level.
-void jogar_disputas(Linha& linha, int n, std::uint64_t semente) {
-    auto arquivos = test::arquivos_com_elenco(linha.elenco, 2);
-    Driver d(semente, arquivos);
+void jogar_disputas(Jeito jeito, Linha& linha, int n, std::uint64_t semente) {
+    Driver d(semente, test::arquivos_com_elenco(linha.elenco, 2));
     d.click({500, 320});
     d.click({500, 170});
-    Bot bot(linha.jeito, semente * 7919 + 13);
+    Bot bot(jeito, semente * 7919 + 13);
     const int chave = static_cast<int>(Room::copa2_class);
     for (int i = 0; i < n; ++i) {
         Career& c = d.game().context().slot->career;
@@ -444,52 +462,41 @@ void jogar_disputas(Linha& linha, int n, std::uint64_t semente) {
 
 }  // namespace
 
-bool jogar_cenas2(int n) {
-    std::vector<Linha> linhas;
+void tarefas_cenas2(std::vector<Tarefa>& tarefas, int n) {
     for (Cena2 c :
          {Cena2::free_kick, Cena2::wing_cross, Cena2::penalty, Cena2::shootout, Cena2::defender, Cena2::attacker})
         for (Elenco e : {Elenco::mais_barato, Elenco::melhor}) {
-            for (Jeito j : {Jeito::aim, Jeito::random}) linhas.push_back({c, e, j, 0, 0, 0, 0, 0, {}});
-            if (c == Cena2::defender) linhas.push_back({c, e, Jeito::still, 0, 0, 0, 0, 0, {}});
-        }
-    std::atomic<std::size_t> proxima{0};
-    const unsigned fios = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), 16));
-    std::vector<std::thread> trabalho;
-    for (unsigned t = 0; t < fios; ++t)
-        trabalho.emplace_back([&] {
-            for (std::size_t i = proxima++; i < linhas.size(); i = proxima++) {
-                Linha& l = linhas[i];
-                if (l.cena == Cena2::shootout)
-                    jogar_disputas(l, std::max(1, n / 4), 5000 + i * 31);
+            std::vector<Jeito> jeitos{Jeito::aim, Jeito::random};
+            if (c == Cena2::defender) jeitos.push_back(Jeito::still);
+            for (Jeito j : jeitos) {
+                Linha l;
+                l.cena = kNome[int(c)];
+                l.elenco = e;
+                l.bot = kJeito[int(j)];
+                if (c == Cena2::shootout)
+                    tarefas.push_back(
+                        {l,
+                         [j](Linha& linha, int k, std::uint64_t s) { jogar_disputas(j, linha, std::max(1, k / 4), s); },
+                         0});
                 else
-                    jogar_partida(l, n, 5000 + i * 31);
+                    tarefas.push_back(
+                        {l, [c, j](Linha& linha, int k, std::uint64_t s) { jogar_partida(c, j, linha, k, s); }, n});
             }
-        });
-    for (std::thread& t : trabalho) t.join();
-    bool ok = true;
-    for (const Linha& l : linhas) {
-        std::printf("%s %s %s %d %d %d %d %d\n", kNome[int(l.cena)],
-                    l.elenco == Elenco::mais_barato ? "cheapest" : "best", kJeito[int(l.jeito)], l.jogos, l.goal,
-                    l.miss, l.goal_contra, l.stuck);
-        for (const std::string& e : l.erros) {
-            std::fprintf(stderr, "  %s\n", e.c_str());
-            ok = false;
         }
-        if (l.cena != Cena2::shootout && l.jogos != n) ok = false;
-    }
-    // Defending must pay: over both squads, clearly fewer goals against (at most three quarters) than a defender
-    // who stands still.
+}
+
+bool defender_compensa(const std::vector<Tarefa>& tarefas) {
     int jogando = 0, parado = 0;
-    for (const Linha& l : linhas) {
-        if (l.cena != Cena2::defender) continue;
-        if (l.jeito == Jeito::aim) jogando += l.goal_contra;
-        if (l.jeito == Jeito::still) parado += l.goal_contra;
+    for (const Tarefa& t : tarefas) {
+        if (t.linha.cena != kNome[int(Cena2::defender)]) continue;
+        if (t.linha.bot == kJeito[int(Jeito::aim)]) jogando += t.linha.goal_contra;
+        if (t.linha.bot == kJeito[int(Jeito::still)]) parado += t.linha.goal_contra;
     }
     if (parado > 0 && jogando * 4 > parado * 3) {
         std::fprintf(stderr, "  defender: playing conceded %d, standing still %d\n", jogando, parado);
-        ok = false;
+        return false;
     }
-    return ok;
+    return true;
 }
 
 }  // namespace hfc::soak

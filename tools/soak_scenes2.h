@@ -2,14 +2,19 @@
 // and the attacking run.
 #pragma once
 
+#include <vector>
+
+#include "soak_rows.h"
+
 namespace hfc::soak {
 
-// Plays each of these scenes n times by squad (cheapest, best) and bot (aim, random; the defending run also by one
-// that stands still), prints one row each in the soak table's columns
-//   scene squad bot plays goal miss goal_contra stuck
-// (the shoot-out's plays are kicks, its goal and miss the kicks scored and missed), and returns false when a play did
-// not end, showed other than one banner, left a score that differs from its banner, when a shoot-out did not end in
-// the bracket with its result, or when defending conceded no fewer goals than standing still.
-bool jogar_cenas2(int n);
+// Adds a row for each of these scenes by squad (cheapest, best) and bot (aim, random; the defending run also by one
+// that stands still), each played n times; the shoot-out's row plays n / 4 series and counts kicks (its goal and
+// miss the kicks scored and missed), and fails when a series does not end in the bracket with its result.
+void tarefas_cenas2(std::vector<Tarefa>& tarefas, int n);
+
+// Defending must pay: over both squads, clearly fewer goals against (at most three quarters) when playing than when
+// standing still. True when it does, or when the rows were not played.
+[[nodiscard]] bool defender_compensa(const std::vector<Tarefa>& tarefas);
 
 }  // namespace hfc::soak

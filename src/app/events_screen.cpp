@@ -2,13 +2,13 @@
 // buttons act at the release alone.
 #include "app/events_screen.h"
 
-#include "art/bank_art.h"
+#include "season/next_match.h"
+#include "story/letters_button.h"
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "gamestate/tutorial/tips_box.h"
-#include "season/next_match.h"
-#include "story/letters_button.h"
 #include "ui/decor.h"
+#include "art/bank_art.h"
 
 namespace hfc {
 

@@ -14,9 +14,10 @@ Game::Game(Storage& storage, SeedSource seed) : storage_(storage), seed_(std::mo
 Game::~Game() = default;
 
 void Game::launch() {
-    world_.reset();
+    // The settings are read while the old world still stands, so that nothing ever sees the game without one.
     std::optional<std::string> damaged;
     const Settings settings = load_settings(storage_, &damaged);
+    world_.reset();
     context_ = std::make_unique<Context>(Context{settings, storage_, std::nullopt, seed_, std::move(damaged)});
     world_ = std::make_unique<World>(build_room, random_, context_.get());
     world_->set_master_gain(master_gain(context_->settings));

@@ -1,17 +1,17 @@
 // The hub's buttons at their fixed places.
 #include "app/hub_screen.h"
 
+#include "market/status_bar.h"
+#include "gamestate/back_buttons.h"
+#include "gamestate/context.h"
+#include "gamestate/manual_save.h"
+#include "ui/button.h"
+#include "ui/decor.h"
+#include "ui/label.h"
 #include "art/front_art.h"
 #include "art/season_art.h"
 #include "art/sounds.h"
 #include "art/ui_pictures.h"
-#include "gamestate/back_buttons.h"
-#include "gamestate/context.h"
-#include "gamestate/manual_save.h"
-#include "market/status_bar.h"
-#include "ui/button.h"
-#include "ui/decor.h"
-#include "ui/label.h"
 
 namespace hfc {
 

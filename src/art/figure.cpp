@@ -881,9 +881,9 @@ std::vector<Vec2> convex_hull(std::vector<Vec2> pts) {
     if (pts.size() < 3) return pts;
     std::vector<Vec2> h(2 * pts.size());
     size_t k = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && cross2(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
-        h[k++] = pts[i];
+    for (const Vec2& p : pts) {
+        while (k >= 2 && cross2(h[k - 2], h[k - 1], p) <= 0) --k;
+        h[k++] = p;
     }
     for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
         while (k >= t && cross2(h[k - 2], h[k - 1], pts[i - 1]) <= 0) --k;
@@ -992,7 +992,7 @@ Figure build(Anim anim, int frame, int sector, const Kit& kit) {
     head.parts.push_back(capsule(v, k.neck - k.bc.u * 1.2, k.head - k.bh.u * 1.0, 3.6, skin));
     auto behind = [&](P3 p) { return v.depth(p) > v.depth(k.head); };
     std::vector<Part> back, front;
-    auto extra = [&](P3 at, Part part) { (behind(at) ? back : front).push_back(part); };
+    auto extra = [&](P3 at, const Part& part) { (behind(at) ? back : front).push_back(part); };
     extra(k.head + k.bh.f * (kHeadRadius + 0.3) - k.bh.u * 0.7,
           circle(v, k.head + k.bh.f * (kHeadRadius + 0.3) - k.bh.u * 0.7, 1.05, skin));
     if (kit.hair_style == 2) {

@@ -22,8 +22,9 @@ namespace hfc {
 // | receiving          | 8      | own players in open play, a ball met 30 to 50 high: 0.5, ends on its last frame |
 // | kicking            | 16     | own players 0.5 from 0 to the last frame; opponents and wing-cross players 0.5 |
 // |                    |        | from 3, cut at frame 10 (count - 6); corner 0.6 from 3 to the last; the        |
-// |                    |        | attacking run 0.4 from 0, cut at frame 13; its defenders' tackle 0.5 from 3,   |
-// |                    |        | cut at 10; the attackers of the defending scene 0.5 from 3 to the last          |
+// |                    |        | attacking run 0.4 from 0, cut at frame 13; its defenders' tackle 0.5 from the  |
+// |                    |        | running frame (0 jumps to 3), cut at 9 (count - 7); the attackers of the       |
+// |                    |        | defending scene 0.5 from 3 to the last                                         |
 // | heading            | 12     | 0.5 (corner 0.4) from 3 to the last frame; wing cross cut at 11 (count - 1)    |
 // | sliding            | 16     | the defender's slide: 0.4 from 0, over on reaching frame 15; it wins the ball  |
 // |                    |        | only past frame 5                                                              |

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "art/fonts.h"
 #include "art/paint_context.h"
@@ -102,6 +103,95 @@ Raster paint_picture(const Picture& picture, int frame, double scale) {
     Raster r = take(surface, -picture.origin.x * scale, -picture.origin.y * scale);
     cairo_surface_destroy(surface);
     return r;
+}
+
+namespace {
+
+// The pixels that a rectangle (x, y, w, h) about the anchor covers under `m`: their corner from the anchor, and size.
+struct PixelBox {
+    double left = 0, top = 0;
+    int width = 1, height = 1;
+};
+
+PixelBox bounds(const cairo_matrix_t& m, double x, double y, double w, double h) {
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (auto [cx, cy] : {std::pair{x, y}, std::pair{x + w, y}, std::pair{x, y + h}, std::pair{x + w, y + h}}) {
+        cairo_matrix_transform_point(&m, &cx, &cy);
+        x0 = std::min(x0, cx), y0 = std::min(y0, cy), x1 = std::max(x1, cx), y1 = std::max(y1, cy);
+    }
+    // The corner is left where it falls, as the upright raster's is: an unturned picture keeps its pixel grid.
+    PixelBox p{x0, y0};
+    p.width = std::max(1, static_cast<int>(std::ceil(x1 - p.left)));
+    p.height = std::max(1, static_cast<int>(std::ceil(y1 - p.top)));
+    return p;
+}
+
+cairo_matrix_t placement_matrix(Vec2 scale, double angle) {
+    cairo_matrix_t m;
+    cairo_matrix_init_rotate(&m, -angle * std::numbers::pi / 180);
+    cairo_matrix_scale(&m, scale.x, scale.y);
+    return m;
+}
+
+}  // namespace
+
+Raster paint_picture_placed(const Picture& picture, int frame, Vec2 scale, double angle) {
+    const cairo_matrix_t m = placement_matrix(scale, angle);
+    const PixelBox b = bounds(m, -picture.origin.x, -picture.origin.y, picture.size.x, picture.size.y);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.width, b.height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, -b.left, -b.top);
+    cairo_transform(cr, &m);
+    cairo_translate(cr, -picture.origin.x, -picture.origin.y);
+    // The painter's own frame of the picture, as the upright raster has it.
+    cairo_rectangle(cr, 0, 0, picture.size.x, picture.size.y);
+    cairo_clip(cr);
+    if (picture.paint) {
+        PaintContext ctx{cr};
+        picture.paint(ctx, frame);
+    }
+    cairo_destroy(cr);
+    Raster r = take(surface, b.left, b.top);
+    cairo_surface_destroy(surface);
+    return r;
+}
+
+Raster place_raster(const Raster& upright, double painted_scale, Vec2 scale, double angle) {
+    const cairo_matrix_t m = placement_matrix(scale * (1 / painted_scale), angle);
+    const PixelBox b = bounds(m, upright.offset_x, upright.offset_y, upright.width, upright.height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.width, b.height);
+    cairo_surface_t* source =
+        cairo_image_surface_create_for_data(const_cast<unsigned char*>(upright.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            upright.width, upright.height, upright.stride);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, -b.left, -b.top);
+    cairo_transform(cr, &m);
+    cairo_set_source_surface(cr, source, upright.offset_x, upright.offset_y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(source);
+    Raster r = take(surface, b.left, b.top);
+    cairo_surface_destroy(surface);
+    return r;
+}
+
+void modulate(Raster& raster, Colour tint, double alpha) {
+    const auto a = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    const std::uint32_t mr = ((tint >> 16) & 0xff) * a, mg = ((tint >> 8) & 0xff) * a, mb = (tint & 0xff) * a;
+    constexpr std::uint32_t kFull = 255 * 255;
+    for (int y = 0; y < raster.height; ++y) {
+        auto* row = raster.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.stride);
+        for (int x = 0; x < raster.width; ++x) {
+            std::uint32_t p;
+            std::memcpy(&p, row + 4 * x, 4);
+            if (p == 0) continue;
+            auto mul = [](std::uint32_t c, std::uint32_t k) { return (c * k + kFull / 2) / kFull; };
+            p = (mul(p >> 24, a * 255) << 24) | (mul((p >> 16) & 0xff, mr) << 16) | (mul((p >> 8) & 0xff, mg) << 8) |
+                mul(p & 0xff, mb);
+            std::memcpy(row + 4 * x, &p, 4);
+        }
+    }
 }
 
 Raster paint_text(const DrawText& text, double scale) {

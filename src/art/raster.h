@@ -21,6 +21,17 @@ struct Raster {
 // A picture's frame painted at `scale` pixels per unit; the anchor is the picture's origin.
 [[nodiscard]] Raster paint_picture(const Picture& picture, int frame, double scale);
 
+// A picture's frame placed as a draw command places it: `scale` pixels per unit along each axis (negative mirrors the
+// axis), then turned by `angle` degrees counter-clockwise about the origin, which is the anchor.
+[[nodiscard]] Raster paint_picture_placed(const Picture& picture, int frame, Vec2 scale, double angle);
+
+// The same from a raster already painted upright at `painted_scale` pixels per unit, resampled: far cheaper than
+// painting again, for small pictures.
+[[nodiscard]] Raster place_raster(const Raster& upright, double painted_scale, Vec2 scale, double angle);
+
+// Multiplies premultiplied pixels by a colour and an opacity, as a draw command's tint and alpha do.
+void modulate(Raster& raster, Colour tint, double alpha);
+
 // A text set at `scale` pixels per unit; the anchor is the text's position as its alignment reads it.
 [[nodiscard]] Raster paint_text(const DrawText& text, double scale);
 

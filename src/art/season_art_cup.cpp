@@ -213,10 +213,10 @@ void paint_post_match(PaintContext& p, int) {
     stroke(cr, kGold, 2, 0.85);
     // Rows for the ticket income, the fans and the match money.
     const double rows[3] = {75, 155, 232};
-    for (int i = 0; i < 3; ++i) {
-        rounded(cr, 30, rows[i] - 28, 400, 56, 12);
+    for (double row : rows) {
+        rounded(cr, 30, row - 28, 400, 56, 12);
         fill(cr, kNavy, 0.7);
-        rounded(cr, 30, rows[i] - 28, 400, 56, 12);
+        rounded(cr, 30, row - 28, 400, 56, 12);
         stroke(cr, 0xffffff, 1, 0.12);
     }
     const double icone = 230 + kIconeFinalX;

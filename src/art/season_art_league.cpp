@@ -15,7 +15,7 @@ namespace {
 using namespace kit;
 using season_art::Metal;
 
-constexpr double kQuadroX = 604, kQuadroY = 36, kQuadroW = 302, kQuadroH = 412;
+constexpr double kQuadroX = 604, kQuadroY = 36, kQuadroW = 302, kQuadroH = 424;
 
 void table_board(cairo_t* cr) {
     season_art::chalkboard(cr, kQuadroX, kQuadroY, kQuadroW, kQuadroH);
@@ -38,7 +38,7 @@ void table_board(cairo_t* cr) {
         stroke(cr, i < 2 ? 0x7fe08a : 0xff8a7a, 2.2, 0.9);
     }
     cairo_move_to(cr, 805, 58);
-    cairo_line_to(cr, 806, 436);
+    cairo_line_to(cr, 806, 442);
     stroke(cr, 0xf4efe2, 1.2, 0.22);
 }
 

@@ -29,7 +29,6 @@ constexpr Colour kChalkBlue = 0xa6d3f0;
 constexpr Colour kFrameWood = 0x8a5a33;
 constexpr Colour kSkin = 0xf0c8a0;
 constexpr Colour kSkinLine = 0x7a5236;
-constexpr Colour kOrange = 0xff7a22;
 
 // The slate's inner edge.
 constexpr double kSlateLeft = 34, kSlateTop = 28, kSlateRight = 966, kSlateBottom = 506;

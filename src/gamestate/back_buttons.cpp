@@ -1,8 +1,8 @@
 // Back buttons and their common rules.
 #include "gamestate/back_buttons.h"
 
-#include "art/ui_pictures.h"
 #include "gamestate/context.h"
+#include "art/ui_pictures.h"
 
 namespace hfc {
 

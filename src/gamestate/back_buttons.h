@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "runtime/world.h"
 #include "ui/button.h"
+#include "runtime/world.h"
 
 namespace hfc {
 

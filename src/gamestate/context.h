@@ -9,9 +9,9 @@
 
 #include "gamestate/rooms.h"
 #include "gamestate/slot.h"
+#include "ui/settings.h"
 #include "runtime/storage.h"
 #include "runtime/world.h"
-#include "ui/settings.h"
 
 namespace hfc {
 

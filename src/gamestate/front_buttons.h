@@ -1,8 +1,8 @@
 // The buttons of the title and settings screens that change a program-wide setting: sound and language.
 #pragma once
 
-#include "runtime/instance.h"
 #include "ui/settings.h"
+#include "runtime/instance.h"
 
 namespace hfc {
 

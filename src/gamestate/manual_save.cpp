@@ -1,9 +1,9 @@
 // The manual save and its notice.
 #include "gamestate/manual_save.h"
 
-#include "art/ui_pictures.h"
 #include "gamestate/save_service.h"
 #include "ui/label.h"
+#include "art/ui_pictures.h"
 
 namespace hfc {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/storage.h"
 #include "ui/settings.h"
+#include "runtime/storage.h"
 
 namespace hfc {
 

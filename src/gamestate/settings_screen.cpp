@@ -1,14 +1,14 @@
 // Settings: the sound and language buttons of the title, and the two speed buttons.
 #include "gamestate/settings_screen.h"
 
-#include "art/front_art.h"
-#include "art/ui_pictures.h"
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "gamestate/front_buttons.h"
 #include "ui/button.h"
 #include "ui/decor.h"
 #include "ui/label.h"
+#include "art/front_art.h"
+#include "art/ui_pictures.h"
 
 namespace hfc {
 

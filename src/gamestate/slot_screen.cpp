@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "art/front_art.h"
-#include "art/sounds.h"
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "gamestate/slot_file.h"
@@ -12,6 +10,8 @@
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "ui/popup.h"
+#include "art/front_art.h"
+#include "art/sounds.h"
 
 namespace hfc {
 

@@ -1,12 +1,12 @@
 // The title screen's buttons and backdrop. Entering it frees the cached pictures.
 #include "gamestate/title_screen.h"
 
-#include "art/title_art.h"
-#include "art/ui_pictures.h"
 #include "gamestate/context.h"
 #include "gamestate/front_buttons.h"
 #include "ui/button.h"
 #include "ui/decor.h"
+#include "art/title_art.h"
+#include "art/ui_pictures.h"
 
 namespace hfc {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "art/market_art.h"
-#include "gamestate/context.h"
 #include "market/catalogue.h"
 #include "market/message_box.h"
 #include "market/places.h"
 #include "market/shop_table.h"
+#include "gamestate/context.h"
 #include "ui/label.h"
+#include "art/market_art.h"
 
 namespace hfc {
 

@@ -32,7 +32,8 @@ struct Jogador {
     [[nodiscard]] constexpr int velocidade_mostrada() const { return para_inteiro(velocidade * 33); }
 
   private:
-    static constexpr int para_inteiro(double x) { return static_cast<int>(x + 0.5); }  // x is never negative
+    // x is never negative, and std::lround is not constexpr. NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    static constexpr int para_inteiro(double x) { return static_cast<int>(x + 0.5); }
 };
 
 // Coach styles.

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "art/market_art.h"
-#include "art/sounds.h"
-#include "gamestate/context.h"
 #include "market/deal.h"
 #include "market/places.h"
 #include "market/shop_table.h"
+#include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
+#include "art/market_art.h"
+#include "art/sounds.h"
 
 namespace hfc {
 

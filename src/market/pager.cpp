@@ -3,11 +3,11 @@
 // edge and must stay.
 #include "market/pager.h"
 
-#include "art/market_art.h"
-#include "art/sounds.h"
 #include "market/card.h"
 #include "market/message_box.h"
 #include "market/shop_table.h"
+#include "art/market_art.h"
+#include "art/sounds.h"
 
 namespace hfc {
 

@@ -1,12 +1,12 @@
 // Place cards. They hold no copy of the place: every draw and release reads the career.
 #include "market/place_card.h"
 
-#include "art/market_art.h"
-#include "gamestate/context.h"
 #include "market/card.h"
 #include "market/message_box.h"
 #include "market/places.h"
 #include "market/shop_table.h"
+#include "gamestate/context.h"
+#include "art/market_art.h"
 
 namespace hfc {
 

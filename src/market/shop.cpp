@@ -2,14 +2,14 @@
 // back to the hub.
 #include "market/shop.h"
 
-#include "art/market_art.h"
-#include "gamestate/back_buttons.h"
-#include "gamestate/context.h"
 #include "market/pager.h"
 #include "market/place_card.h"
 #include "market/shop_table.h"
 #include "market/status_bar.h"
+#include "gamestate/back_buttons.h"
+#include "gamestate/context.h"
 #include "ui/label.h"
+#include "art/market_art.h"
 
 namespace hfc {
 

@@ -6,8 +6,8 @@
 
 #include "gamestate/familia.h"
 #include "gamestate/rooms.h"
-#include "runtime/vec2.h"
 #include "ui/tri.h"
+#include "runtime/vec2.h"
 
 namespace hfc {
 

@@ -4,15 +4,15 @@
 
 #include <array>
 
-#include "art/market_art.h"
-#include "art/sounds.h"
-#include "gamestate/back_buttons.h"
-#include "gamestate/context.h"
 #include "market/place_card.h"
 #include "market/places.h"
 #include "market/shop_table.h"
 #include "market/status_bar.h"
+#include "gamestate/back_buttons.h"
+#include "gamestate/context.h"
 #include "ui/label.h"
+#include "art/market_art.h"
+#include "art/sounds.h"
 
 namespace hfc {
 

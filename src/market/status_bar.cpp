@@ -1,10 +1,10 @@
 // The status bar: black numbers on paper pills, at fixed points of the view.
 #include "market/status_bar.h"
 
-#include "art/market_art.h"
 #include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
+#include "art/market_art.h"
 
 namespace hfc {
 

@@ -3,13 +3,13 @@
 
 #include <optional>
 
+#include "match/clock.h"
+#include "gamestate/context.h"
+#include "ui/label.h"
+#include "ui/tri.h"
 #include "art/fonts.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
-#include "gamestate/context.h"
-#include "match/clock.h"
-#include "ui/label.h"
-#include "ui/tri.h"
 
 namespace hfc {
 

@@ -2,9 +2,9 @@
 // interest on the loan and the letter of the first win. Nothing is saved here; the post-match panel asks for that.
 #pragma once
 
+#include "season/post_match_panel.h"
 #include "gamestate/career.h"
 #include "runtime/random.h"
-#include "season/post_match_panel.h"
 
 namespace hfc {
 

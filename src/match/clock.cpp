@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/fonts.h"
-#include "art/sounds.h"
-#include "gamestate/context.h"
 #include "match/booking.h"
 #include "match/commentary_lines.h"
 #include "match/scene_entry.h"
 #include "match/season_link.h"
+#include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
+#include "art/fonts.h"
+#include "art/sounds.h"
 
 namespace hfc {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/scene_art.h"
-#include "art/sounds.h"
 #include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
 #include "ui/tri.h"
+#include "art/scene_art.h"
+#include "art/sounds.h"
 
 namespace hfc {
 
@@ -260,13 +260,19 @@ void desenhar_alcance(DrawList& out, Vec2 casa, double range, double alpha) {
     out.picture(pictures::circulo_alcance(), 1, casa, {k, k}, 0, 0.55);
 }
 
-void desenhar_nome(DrawList& out, Vec2 pes, const std::string& nome) {
-    // Solid enough to read over grass and crowd; a long name shrinks to stay on its plate.
-    out.picture(pictures::placa_nome(), 0, pes + Vec2{0, 5}, {1, 1}, 0, 0.8);
+void desenhar_nome(const World& world, DrawList& out, Vec2 pes, const std::string& nome) {
+    // Solid enough to read over grass and crowd; a long name shrinks to stay on its plate. The plate sits to the
+    // right of the feet, or to their left and higher up where the view's edge would cut it.
+    const RoomGeometry& g = world.geometry();
+    const double direita = g.view_pos.x + g.view_size.x;
+    const double fundo = g.view_pos.y + g.view_size.y;
+    const double x = pes.x + 124 > direita ? pes.x - 138 : pes.x;
+    const double y = std::min(pes.y + 5, fundo - 12);
+    out.picture(pictures::placa_nome(), 0, {x, y}, {1, 1}, 0, 0.8);
     TextStyle estilo = centred(Font::card, 15, kWhite);
     estilo.align = Align::left;
     estilo.fit_width = 100;
-    out.text(nome, estilo, pes + Vec2{20, -2}, 0.95);
+    out.text(nome, estilo, {x + 20, y}, 0.95);
 }
 
 void desenhar_painel(const World& world, DrawList& out, const std::string& nome, const std::string& meio,

@@ -171,7 +171,7 @@ class MarcaMovimento : public Instance {
 // What a player shows while he is chosen or aims: his range circle, his name, the panel of the player on the
 // ball (at (96, 41) from the view's top-left corner).
 void desenhar_alcance(DrawList& out, Vec2 casa, double range, double alpha = 0.1);
-void desenhar_nome(DrawList& out, Vec2 pes, const std::string& nome);
+void desenhar_nome(const World& world, DrawList& out, Vec2 pes, const std::string& nome);
 void desenhar_painel(const World& world, DrawList& out, const std::string& nome, double chute, double habilidade);
 // The same panel with its own middle line.
 void desenhar_painel(const World& world, DrawList& out, const std::string& nome, const std::string& meio,

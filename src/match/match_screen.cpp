@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "art/match_art.h"
-#include "gamestate/context.h"
 #include "match/clock.h"
 #include "match/stance.h"
+#include "gamestate/context.h"
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
+#include "art/match_art.h"
 
 namespace hfc {
 

@@ -1,8 +1,8 @@
 // The marking opponent's chase, the first aim press and release, and the end of play.
 #include "match/open_play.h"
 
-#include "art/scene_art.h"
 #include "match/banner.h"
+#include "art/scene_art.h"
 
 namespace hfc {
 

@@ -1,8 +1,8 @@
 // Where a chance of the match goes: the room of each action scene, and the one call by which the clock opens one.
 #pragma once
 
-#include "gamestate/rooms.h"
 #include "match/clock.h"
+#include "gamestate/rooms.h"
 
 namespace hfc {
 

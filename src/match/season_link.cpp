@@ -1,10 +1,10 @@
 // The match's side of its ties to the season.
 #include "match/season_link.h"
 
-#include "gamestate/context.h"
 #include "match/clock.h"
 #include "season/club_records.h"
 #include "season/post_match_panel.h"
+#include "gamestate/context.h"
 
 namespace hfc {
 

@@ -1,11 +1,11 @@
 // The stance numbers and the three stance buttons.
 #include "match/stance.h"
 
-#include "art/match_art.h"
-#include "art/sounds.h"
 #include "match/clock.h"
 #include "ui/label.h"
 #include "ui/tri.h"
+#include "art/match_art.h"
+#include "art/sounds.h"
 
 namespace hfc {
 

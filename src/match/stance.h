@@ -2,8 +2,8 @@
 // attacking move and of the opponent's goal, and lives in the match clock so that it carries over the scenes.
 #pragma once
 
-#include "runtime/world.h"
 #include "ui/settings.h"
+#include "runtime/world.h"
 
 namespace hfc {
 

@@ -7,7 +7,7 @@ namespace hfc {
 
 namespace {
 
-Uint8 byte(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
+Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
 }  // namespace
 
@@ -45,25 +45,46 @@ void Renderer::draw(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_pos)
     if (!cmd.picture || cmd.alpha <= 0) return;
     const double sx = std::abs(cmd.scale.x), sy = std::abs(cmd.scale.y);
     if (sx == 0 || sy == 0) return;
-    // Paint at the larger axis's scale and let SDL squeeze the other.
-    const double paint_scale = m.scale * scale_step(std::max(sx, sy));
-    const CachedTexture& t = cache_.picture(*cmd.picture, cmd.frame, paint_scale);
-    if (!t.texture) return;
-    const double kx = m.scale * sx / t.painted_scale, ky = m.scale * sy / t.painted_scale;
     const Vec2 anchor = m.to_output(cmd.pos - view_pos);
+    // Paint at the larger axis's scale and let SDL squeeze the other.
+    const double step = scale_step(std::max(sx, sy));
+    const double kx = sx / step, ky = sy / step;
+    const Uint8 alpha = byte(cmd.alpha);
+    const bool turned = std::fmod(cmd.angle, 360.0) != 0;
+    if (turned || alpha != 255 || cmd.tint != kWhite || kx != 1 || ky != 1) {
+        const CachedTexture* placed = cache_.placed(*cmd.picture, cmd.frame, m.scale, cmd.scale * m.scale,
+                                                    turned ? cmd.angle : 0, alpha / 255.0, cmd.tint);
+        if (placed) {
+            if (placed->texture) blit(*placed, anchor);
+            return;
+        }
+    }
+    const CachedTexture& t = cache_.picture(*cmd.picture, cmd.frame, m.scale * step);
+    if (!t.texture) return;
+    const int flip = (cmd.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0 && !turned && alpha == 255 && cmd.tint == kWhite && kx == 1 && ky == 1) {
+        blit(t, anchor);
+        return;
+    }
     const double left = cmd.scale.x < 0 ? -(t.offset_x + t.width) : t.offset_x;
     const double top = cmd.scale.y < 0 ? -(t.offset_y + t.height) : t.offset_y;
     SDL_FRect dst{static_cast<float>(anchor.x + left * kx), static_cast<float>(anchor.y + top * ky),
                   static_cast<float>(t.width * kx), static_cast<float>(t.height * ky)};
     SDL_FPoint centre{static_cast<float>(-left * kx), static_cast<float>(-top * ky)};
-    const int flip = (cmd.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    const Uint8 alpha = byte(cmd.alpha);
     SDL_SetTextureAlphaMod(t.texture, alpha);
     SDL_SetTextureColorMod(t.texture, (cmd.tint >> 16) & 0xff, (cmd.tint >> 8) & 0xff, cmd.tint & 0xff);
-    // Blending a backdrop or a pitch costs the software renderer more than the rest of a frame together; drawn at its
-    // painted size, its opaque inside is copied and only the rim blended.
-    if (t.opaque && alpha == 255 && flip == 0 && std::fmod(cmd.angle, 360.0) == 0 && kx == 1 && ky == 1 &&
-        t.width > 2 && t.height > 2) {
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(sdl_, t.texture, nullptr, &dst, -cmd.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::blit(const CachedTexture& t, Vec2 anchor) {
+    SDL_FRect dst{static_cast<float>(anchor.x + t.offset_x), static_cast<float>(anchor.y + t.offset_y),
+                  static_cast<float>(t.width), static_cast<float>(t.height)};
+    SDL_SetTextureAlphaMod(t.texture, 255);
+    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+    // Blending a backdrop or a pitch costs the software renderer more than the rest of a frame together; its opaque
+    // inside is copied and only the rim blended.
+    if (t.opaque && t.width > 2 && t.height > 2) {
         auto part = [&](SDL_Rect src, SDL_BlendMode mode) {
             SDL_FRect d{dst.x + static_cast<float>(src.x), dst.y + static_cast<float>(src.y), static_cast<float>(src.w),
                         static_cast<float>(src.h)};
@@ -79,7 +100,7 @@ void Renderer::draw(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_pos)
         return;
     }
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(sdl_, t.texture, nullptr, &dst, -cmd.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyF(sdl_, t.texture, nullptr, &dst);
 }
 
 void Renderer::draw(const DrawText& cmd, const ViewMapping& m, Vec2 view_pos) {

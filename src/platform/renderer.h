@@ -3,9 +3,9 @@
 
 #include <SDL.h>
 
+#include "runtime/world.h"
 #include "platform/texture_cache.h"
 #include "platform/view_mapping.h"
-#include "runtime/world.h"
 
 namespace hfc {
 
@@ -23,6 +23,8 @@ class Renderer {
     void draw(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_pos);
     void draw(const DrawText& cmd, const ViewMapping& m, Vec2 view_pos);
     void draw(const DrawRect& cmd, const ViewMapping& m, Vec2 view_pos);
+    // A texture at its painted size, upright and unmodulated, its corner where its offset puts it from `anchor`.
+    void blit(const CachedTexture& t, Vec2 anchor);
 
     SDL_Renderer* sdl_;
     TextureCache cache_;

@@ -12,6 +12,9 @@ namespace hfc {
 namespace {
 
 constexpr std::uint64_t kIdleFrames = 300;
+// Pictures up to this many pixels keep their pixels, to be turned, stretched and faded from (a figure's frame
+// is some 9,000).
+constexpr int kKeptPixels = 40'000;
 
 std::string number_key(double v) {
     char buf[32];
@@ -48,10 +51,37 @@ CachedTexture TextureCache::upload(Raster raster, double scale) {
 const CachedTexture& TextureCache::picture(const Picture& picture, int frame, double scale) {
     std::string key = std::string(picture.name) + "#" + std::to_string(frame) + "@" + number_key(scale);
     auto it = pictures_.find(key);
-    if (it == pictures_.end())
-        it = pictures_.emplace(std::move(key), upload(paint_picture(picture, frame, scale), scale)).first;
+    if (it == pictures_.end()) {
+        Raster raster = paint_picture(picture, frame, scale);
+        std::shared_ptr<const Raster> upright;
+        if (raster.width * raster.height <= kKeptPixels) upright = std::make_shared<const Raster>(raster);
+        it = pictures_.emplace(std::move(key), upload(std::move(raster), scale)).first;
+        it->second.upright = std::move(upright);
+    }
     it->second.last_used = frame_;
     return it->second;
+}
+
+const CachedTexture* TextureCache::placed(const Picture& picture, int frame, double base_scale, Vec2 scale,
+                                          double angle, double alpha, Colour tint) {
+    std::string key = std::string(picture.name) + "#" + std::to_string(frame) + "@" + number_key(scale.x) + "," +
+                      number_key(scale.y) + "/" + number_key(angle) + "/" + number_key(alpha) + "/" +
+                      std::to_string(tint);
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+        // end_frame() keeps only this frame's and the last frame's asks.
+        auto [asked, fresh] = asked_.try_emplace(key, frame_);
+        if (fresh || asked->second == frame_) return nullptr;
+        asked_.erase(asked);
+        const double step = std::max(std::abs(scale.x), std::abs(scale.y));
+        const CachedTexture& base = this->picture(picture, frame, scale_step(step / base_scale) * base_scale);
+        Raster raster = base.upright ? place_raster(*base.upright, base.painted_scale, scale, angle)
+                                     : paint_picture_placed(picture, frame, scale, angle);
+        modulate(raster, tint, alpha);
+        it = pictures_.emplace(std::move(key), upload(std::move(raster), step)).first;
+    }
+    it->second.last_used = frame_;
+    return &it->second;
 }
 
 const CachedTexture& TextureCache::text(const DrawText& text, double scale) {
@@ -69,6 +99,7 @@ const CachedTexture& TextureCache::text(const DrawText& text, double scale) {
 }
 
 void TextureCache::end_frame() {
+    std::erase_if(asked_, [this](const auto& ask) { return ask.second < frame_; });
     frame_ += 1;
     for (auto* map : {&pictures_, &texts_}) {
         for (auto it = map->begin(); it != map->end();) {
@@ -88,6 +119,7 @@ void TextureCache::clear() {
             if (t.texture) SDL_DestroyTexture(t.texture);
         map->clear();
     }
+    asked_.clear();
 }
 
 }  // namespace hfc

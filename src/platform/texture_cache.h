@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -20,6 +21,7 @@ struct CachedTexture {
     double painted_scale = 1;
     bool opaque = false;  // inside a one-pixel rim: drawn upright at full alpha, the inside is copied, not blended
     std::uint64_t last_used = 0;
+    std::shared_ptr<const struct Raster> upright;  // a small picture's premultiplied pixels, to place it from
 };
 
 class TextureCache {
@@ -32,6 +34,13 @@ class TextureCache {
     // `scale` is output pixels per unit, at which the texture is painted.
     const CachedTexture& picture(const Picture& picture, int frame, double scale);
     const CachedTexture& text(const DrawText& text, double scale);
+    // A picture already placed: at `scale` output pixels per unit along each axis (negative mirrors), turned by
+    // `angle` and with its tint and alpha applied, to be drawn as it is; `base_scale` is the view's own. A small
+    // picture is made from its upright texture, a large one painted anew. SDL's software renderer turns, stretches
+    // and modulates a texture anew at every draw, several times slower than a plain blend; a placement asked for two
+    // frames in a row is likely to stay, and only then is it painted. Null until then.
+    const CachedTexture* placed(const Picture& picture, int frame, double base_scale, Vec2 scale, double angle,
+                                double alpha, Colour tint);
 
     // Ends the frame: textures unused for a few seconds are let go.
     void end_frame();
@@ -45,6 +54,7 @@ class TextureCache {
     std::uint64_t frame_ = 0;
     std::unordered_map<std::string, CachedTexture> pictures_;
     std::unordered_map<std::string, CachedTexture> texts_;
+    std::unordered_map<std::string, std::uint64_t> asked_;  // placements not yet painted, by the frame last asked for
 };
 
 // An instance's own scale is painted in steps of an eighth of an octave, so that a growing or shrinking picture reuses

@@ -7,10 +7,10 @@
 #include <memory>
 #include <optional>
 
+#include "runtime/world.h"
 #include "platform/input_queue.h"
 #include "platform/mixer.h"
 #include "platform/renderer.h"
-#include "runtime/world.h"
 
 namespace hfc {
 

@@ -43,7 +43,7 @@ std::string quote(std::string_view text) {
 
 // Undoes quote(); a bare value stands as it is. An unterminated quote keeps what follows it.
 std::string unquote(std::string_view raw) {
-    if (raw.size() < 1 || raw.front() != '"') return std::string(raw);
+    if (raw.empty() || raw.front() != '"') return std::string(raw);
     std::string out;
     for (std::size_t i = 1; i < raw.size(); ++i) {
         const char c = raw[i];

@@ -66,6 +66,7 @@ Instance* World::get(Handle h) const {
 template <typename Fn>
 void World::each_live(Fn fn) {
     // Instances made during the phase take part in it; the dead and the inactive are skipped.
+    // By index: the slots grow during the loop. NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Instance* inst = slots_[i].inst.get();
         if (inst && live(*inst)) fn(*inst);

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "art/bank_art.h"
-#include "art/ui_pictures.h"
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "ui/button.h"
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
+#include "art/bank_art.h"
+#include "art/ui_pictures.h"
 
 namespace hfc {
 
@@ -82,7 +82,7 @@ class BotaoQuantia : public Button {
     BotaoQuantia(const Settings& settings, Modo modo_, Tri rotulo, Action acao)
         : Button(settings, pictures::banknote(), rotulo, std::move(acao)), modo(modo_) {
         label_style = centred(Font::button, 26);
-        label_style.fit_width = pictures::banknote().size.x * 0.58;
+        label_style.fit_width = pictures::banknote().size.x * 0.52;  // inside the note's dark band
     }
     const Modo modo;
 };

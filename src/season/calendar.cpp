@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "art/fonts.h"
-#include "art/season_art.h"
-#include "gamestate/back_buttons.h"
-#include "gamestate/context.h"
 #include "season/club_records.h"
 #include "season/cup_screens.h"
+#include "gamestate/back_buttons.h"
+#include "gamestate/context.h"
 #include "ui/decor.h"
 #include "ui/label.h"
+#include "art/fonts.h"
+#include "art/season_art.h"
 
 namespace hfc {
 
@@ -83,19 +83,19 @@ TipoData tipo_data(int d) {
     }
 }
 
-RotaProximoJogo rota_proximo_jogo(int d, int copa, bool caiu, bool final_pendente) {
-    if (copa < 1 || copa > 6) return {std::nullopt, d};
-    if (final_pendente) return {sala_chave(copa), d};
-    switch (tipo_data(d)) {
+RotaProximoJogo rota_proximo_jogo(int calendario, int copa, bool caiu, bool final_pendente) {
+    if (copa < 1 || copa > 6) return {std::nullopt, calendario};
+    if (final_pendente) return {sala_chave(copa), calendario};
+    switch (tipo_data(calendario)) {
         case TipoData::liga:
-            return {Room::times, d};
+            return {Room::times, calendario};
         case TipoData::copa:
-            if (!caiu) return {sala_copa(copa), d};
-            return {Room::times, d + 1};
+            if (!caiu) return {sala_copa(copa), calendario};
+            return {Room::times, calendario + 1};
         case TipoData::nenhuma:
             break;
     }
-    return {std::nullopt, d};
+    return {std::nullopt, calendario};
 }
 
 int quadro_marca(int data, int calendario, bool caiu, int antes) {

@@ -1,8 +1,8 @@
 // The club numbers and the long-lived holder of the computer clubs.
 #include "season/club_records.h"
 
-#include "gamestate/context.h"
 #include "season/cup_opponents.h"
+#include "gamestate/context.h"
 
 namespace hfc {
 

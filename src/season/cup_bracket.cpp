@@ -1,11 +1,11 @@
 // Which names each tie box shows, and when.
 #include "season/cup_bracket.h"
 
-#include "art/fonts.h"
-#include "art/season_art.h"
-#include "gamestate/context.h"
 #include "season/club_records.h"
 #include "season/cup_names.h"
+#include "gamestate/context.h"
+#include "art/fonts.h"
+#include "art/season_art.h"
 
 namespace hfc {
 

@@ -3,12 +3,12 @@
 
 #include <array>
 
-#include "art/fonts.h"
-#include "gamestate/context.h"
 #include "season/club_records.h"
 #include "season/cup_opponents.h"
+#include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
+#include "art/fonts.h"
 
 namespace hfc {
 

@@ -2,8 +2,8 @@
 // title, and the two clubs' names, attack and defence.
 #pragma once
 
-#include "runtime/world.h"
 #include "ui/tri.h"
+#include "runtime/world.h"
 
 namespace hfc {
 

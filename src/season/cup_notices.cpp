@@ -1,8 +1,8 @@
 // The notices' texts and what closing each one does.
 #include "season/cup_notices.h"
 
-#include "gamestate/context.h"
 #include "season/club_records.h"
+#include "gamestate/context.h"
 
 namespace hfc {
 

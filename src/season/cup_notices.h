@@ -2,8 +2,8 @@
 // notices. Each is the shared popup; a release anywhere closes it.
 #pragma once
 
-#include "runtime/world.h"
 #include "ui/popup.h"
+#include "runtime/world.h"
 
 namespace hfc {
 

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "gamestate/career.h"
-#include "runtime/random.h"
 #include "season/club_records.h"
 #include "season/league_clubs.h"
+#include "gamestate/career.h"
+#include "runtime/random.h"
 
 namespace hfc {
 

@@ -3,16 +3,16 @@
 
 #include <algorithm>
 
-#include "art/season_art.h"
-#include "gamestate/back_buttons.h"
-#include "gamestate/context.h"
 #include "season/club_records.h"
 #include "season/cup_bracket.h"
 #include "season/cup_controller.h"
 #include "season/cup_tie.h"
 #include "season/cup_won_panel.h"
 #include "season/play_button.h"
+#include "gamestate/back_buttons.h"
+#include "gamestate/context.h"
 #include "ui/decor.h"
+#include "art/season_art.h"
 
 namespace hfc {
 

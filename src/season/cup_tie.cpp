@@ -1,12 +1,12 @@
 // The tie decision and the first-leg score.
 #include "season/cup_tie.h"
 
-#include "art/fonts.h"
-#include "gamestate/context.h"
 #include "season/cup_notices.h"
 #include "season/cup_won_panel.h"
+#include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
+#include "art/fonts.h"
 
 namespace hfc {
 

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "art/fonts.h"
-#include "art/season_art.h"
-#include "gamestate/context.h"
 #include "story/letters.h"
+#include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
+#include "art/fonts.h"
+#include "art/season_art.h"
 
 namespace hfc {
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "season/club_records.h"
 #include "gamestate/career.h"
 #include "runtime/random.h"
-#include "season/club_records.h"
 
 namespace hfc {
 

@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "art/fonts.h"
-#include "gamestate/context.h"
 #include "season/club_records.h"
 #include "season/league_clubs.h"
 #include "season/league_fixtures.h"
 #include "season/league_table.h"
+#include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
 #include "ui/tri.h"
+#include "art/fonts.h"
 
 namespace hfc {
 

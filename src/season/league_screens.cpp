@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <string>
 
-#include "art/fonts.h"
-#include "art/season_art.h"
-#include "gamestate/back_buttons.h"
-#include "gamestate/context.h"
 #include "season/club_records.h"
 #include "season/cup_won_panel.h"
 #include "season/league_controller.h"
 #include "season/league_table.h"
 #include "season/play_button.h"
 #include "season/season_end.h"
+#include "gamestate/back_buttons.h"
+#include "gamestate/context.h"
 #include "ui/decor.h"
 #include "ui/label.h"
+#include "art/fonts.h"
+#include "art/season_art.h"
 
 namespace hfc {
 

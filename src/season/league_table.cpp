@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "art/fonts.h"
-#include "art/season_art.h"
-#include "gamestate/context.h"
 #include "season/club_records.h"
 #include "season/cup_won_panel.h"
 #include "season/season_end.h"
+#include "gamestate/context.h"
 #include "ui/number_text.h"
+#include "art/fonts.h"
+#include "art/season_art.h"
 
 namespace hfc {
 

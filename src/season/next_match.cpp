@@ -1,10 +1,10 @@
 // NEXT MATCH.
 #include "season/next_match.h"
 
-#include "art/ui_pictures.h"
-#include "gamestate/context.h"
 #include "season/calendar.h"
 #include "season/cup_won_panel.h"
+#include "gamestate/context.h"
+#include "art/ui_pictures.h"
 
 namespace hfc {
 

@@ -1,8 +1,8 @@
 // NEXT MATCH on the events screen: from the current date to the league or cup pre-match screen.
 #pragma once
 
-#include "runtime/world.h"
 #include "ui/button.h"
+#include "runtime/world.h"
 
 namespace hfc {
 

@@ -3,10 +3,10 @@
 
 #include <utility>
 
-#include "art/ui_pictures.h"
-#include "gamestate/context.h"
 #include "season/cup_notices.h"
 #include "season/season_end.h"
+#include "gamestate/context.h"
+#include "art/ui_pictures.h"
 
 namespace hfc {
 

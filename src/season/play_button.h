@@ -3,8 +3,8 @@
 #pragma once
 
 #include "gamestate/career.h"
-#include "runtime/world.h"
 #include "ui/button.h"
+#include "runtime/world.h"
 
 namespace hfc {
 

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "art/fonts.h"
-#include "art/season_art.h"
-#include "gamestate/context.h"
 #include "season/cup_screens.h"
+#include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
+#include "art/fonts.h"
+#include "art/season_art.h"
 
 namespace hfc {
 

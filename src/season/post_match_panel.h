@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "runtime/world.h"
 #include "ui/tri.h"
+#include "runtime/world.h"
 
 namespace hfc {
 

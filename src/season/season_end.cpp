@@ -4,15 +4,15 @@
 #include <array>
 #include <cmath>
 
-#include "art/fonts.h"
-#include "art/season_art.h"
-#include "gamestate/context.h"
 #include "season/club_records.h"
 #include "season/league_fixtures.h"
 #include "season/league_table.h"
 #include "story/letters.h"
+#include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
+#include "art/fonts.h"
+#include "art/season_art.h"
 
 namespace hfc {
 

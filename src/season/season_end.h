@@ -2,8 +2,8 @@
 #pragma once
 
 #include "gamestate/career.h"
-#include "runtime/world.h"
 #include "ui/tri.h"
+#include "runtime/world.h"
 
 namespace hfc {
 

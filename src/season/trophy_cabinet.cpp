@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "art/fonts.h"
-#include "art/season_art.h"
+#include "season/cup_controller.h"
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
-#include "season/cup_controller.h"
 #include "ui/decor.h"
 #include "ui/label.h"
+#include "art/fonts.h"
+#include "art/season_art.h"
 
 namespace hfc {
 
@@ -37,7 +37,7 @@ class Trophy : public Instance {
         const std::string nome = liga_ ? std::to_string(n_) + std::string(kLiga.in(idioma))
                                        : std::string(titulo_copa(n_, career(world).valores.pais).in(idioma));
         TextStyle s = centred(Font::card, 15, pictures::kTintaPlaca);
-        s.fit_width = pictures::kLarguraPlaca - 12;
+        s.fit_width = pictures::kLarguraPlaca - 20;  // clear of the screws at its ends
         out.text(nome, s, pos + pictures::kPlacaTrofeu);
     }
 

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <string>
 
-#include "art/bank_art.h"
-#include "art/sounds.h"
+#include "market/message_box.h"
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "gamestate/save_service.h"
-#include "market/message_box.h"
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
+#include "art/bank_art.h"
+#include "art/sounds.h"
 
 namespace hfc {
 

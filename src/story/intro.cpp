@@ -2,11 +2,11 @@
 // chain, which shows whatever panel is next when it fires, with that panel's dwell.
 #include "story/intro.h"
 
-#include "art/story_art.h"
-#include "gamestate/context.h"
 #include "story/intro_arrow.h"
 #include "story/intro_text.h"
 #include "story/story_type.h"
+#include "gamestate/context.h"
+#include "art/story_art.h"
 
 namespace hfc {
 

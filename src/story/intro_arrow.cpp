@@ -2,9 +2,9 @@
 // opens, as opening a slot does.
 #include "story/intro_arrow.h"
 
+#include "gamestate/context.h"
 #include "art/sounds.h"
 #include "art/story_art.h"
-#include "gamestate/context.h"
 
 namespace hfc {
 

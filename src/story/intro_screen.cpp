@@ -1,9 +1,9 @@
 // The intro page and its panel controller; the controller makes the arrow when the sixth panel shows.
 #include "story/intro_screen.h"
 
-#include "art/story_art.h"
 #include "story/intro.h"
 #include "ui/decor.h"
+#include "art/story_art.h"
 
 namespace hfc {
 

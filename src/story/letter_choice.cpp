@@ -2,11 +2,11 @@
 // unlocked whatever the slot file held.
 #include "story/letter_choice.h"
 
-#include "art/sounds.h"
-#include "gamestate/context.h"
 #include "story/letter_titles.h"
 #include "story/letters.h"
 #include "story/story_type.h"
+#include "gamestate/context.h"
+#include "art/sounds.h"
 
 namespace hfc {
 

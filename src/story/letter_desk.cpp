@@ -2,10 +2,10 @@
 // cup version at once.
 #include "story/letter_desk.h"
 
-#include "art/story_art.h"
-#include "gamestate/context.h"
 #include "story/letters.h"
 #include "story/story_type.h"
+#include "gamestate/context.h"
+#include "art/story_art.h"
 
 namespace hfc {
 

@@ -1,9 +1,9 @@
 // The envelope follows the letter's state every frame; the read mark never goes back.
 #include "story/letter_icon.h"
 
-#include "art/story_art.h"
-#include "gamestate/context.h"
 #include "story/letters.h"
+#include "gamestate/context.h"
+#include "art/story_art.h"
 
 namespace hfc {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "gamestate/career.h"
 #include "story/letter_text.h"
+#include "gamestate/career.h"
 
 namespace hfc {
 

@@ -1,8 +1,8 @@
 // The button's two looks follow the new-letter flag every frame; its release opens the letters without a sound.
 #include "story/letters_button.h"
 
-#include "art/story_art.h"
 #include "gamestate/context.h"
+#include "art/story_art.h"
 
 namespace hfc {
 

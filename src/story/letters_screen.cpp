@@ -2,14 +2,14 @@
 // back to the events screen, which closes the open letter first.
 #include "story/letters_screen.h"
 
-#include "art/story_art.h"
-#include "gamestate/back_buttons.h"
-#include "gamestate/context.h"
 #include "story/letter_choice.h"
 #include "story/letter_desk.h"
 #include "story/letter_icon.h"
 #include "story/letters.h"
+#include "gamestate/back_buttons.h"
+#include "gamestate/context.h"
 #include "ui/decor.h"
+#include "art/story_art.h"
 
 namespace hfc {
 

@@ -1,8 +1,8 @@
 // The shared button's feel and look.
 #include "ui/button.h"
 
-#include "art/sounds.h"
 #include "ui/label.h"
+#include "art/sounds.h"
 
 namespace hfc {
 

@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "runtime/world.h"
 #include "ui/settings.h"
 #include "ui/tri.h"
+#include "runtime/world.h"
 
 namespace hfc {
 

@@ -1,9 +1,9 @@
 // The popup's look and its two ways of closing.
 #include "ui/popup.h"
 
+#include "ui/label.h"
 #include "art/sounds.h"
 #include "art/ui_pictures.h"
-#include "ui/label.h"
 
 namespace hfc {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "runtime/world.h"
 #include "ui/settings.h"
 #include "ui/tri.h"
+#include "runtime/world.h"
 
 namespace hfc {
 

@@ -2,8 +2,8 @@
 // release on them leads.
 #include <gtest/gtest.h>
 
-#include "art/season_art.h"
 #include "season/league_cup_fixture.h"
+#include "art/season_art.h"
 
 namespace hfc {
 namespace {

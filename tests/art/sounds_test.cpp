@@ -133,6 +133,7 @@ TEST_F(Sounds, CrowdBedRunsFromItsEndIntoItsStartWithoutSeam) {
 
 TEST_F(Sounds, SameArgumentsGiveSameSamplesInAnyOrder) {
     // Rendered here in the reverse order of the suite's set-up, so that state carried between calls shows.
+    // NOLINTNEXTLINE(modernize-loop-convert): a reversed range view is not in every compiler's library yet
     for (auto it = kAllSounds.rbegin(); it != kAllSounds.rend(); ++it) {
         SCOPED_TRACE(label(*it, 44100));
         EXPECT_EQ(synthesize(*it, 44100), at(*it, 44100));

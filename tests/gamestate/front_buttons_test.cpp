@@ -2,12 +2,12 @@
 // next save of an opened slot.
 #include <gtest/gtest.h>
 
-#include "art/sounds.h"
-#include "gamestate/context.h"
-#include "gamestate/rooms.h"
-#include "runtime/key_value_file.h"
 #include "support/driver.h"
 #include "support/saves.h"
+#include "gamestate/context.h"
+#include "gamestate/rooms.h"
+#include "art/sounds.h"
+#include "runtime/key_value_file.h"
 
 namespace hfc {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "art/new_game_art.h"
-#include "art/sounds.h"
+#include "support/driver.h"
 #include "gamestate/context.h"
 #include "gamestate/new_game/name_field.h"
 #include "gamestate/rooms.h"
 #include "gamestate/save_service.h"
 #include "gamestate/slot_file.h"
-#include "support/driver.h"
+#include "art/new_game_art.h"
+#include "art/sounds.h"
 
 namespace hfc {
 namespace {

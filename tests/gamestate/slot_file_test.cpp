@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "runtime/key_value_file.h"
 #include "support/driver.h"
+#include "runtime/key_value_file.h"
 
 namespace hfc {
 namespace {

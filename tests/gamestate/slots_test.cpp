@@ -1,12 +1,12 @@
 // The save-slot screen and the slot opening, through the game's own door: files, clicks, and what is drawn and saved.
 #include <gtest/gtest.h>
 
+#include "support/driver.h"
+#include "support/saves.h"
+#include "story/intro_arrow.h"
 #include "gamestate/context.h"
 #include "gamestate/rooms.h"
 #include "runtime/key_value_file.h"
-#include "story/intro_arrow.h"
-#include "support/driver.h"
-#include "support/saves.h"
 
 namespace hfc {
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "art/fonts.h"
-#include "art/sounds.h"
+#include "support/driver.h"
+#include "support/saves.h"
 #include "gamestate/context.h"
 #include "gamestate/tutorial/tips.h"
 #include "gamestate/tutorial/tips_box.h"
 #include "gamestate/tutorial/topicos.h"
 #include "gamestate/tutorial/tutorial_drawer.h"
-#include "support/driver.h"
-#include "support/saves.h"
+#include "art/fonts.h"
+#include "art/sounds.h"
 
 namespace hfc {
 namespace {

@@ -6,17 +6,17 @@
 #include <functional>
 #include <string>
 
-#include "art/fonts.h"
-#include "art/raster.h"
-#include "art/sounds.h"
-#include "art/uniform_art.h"
+#include "support/driver.h"
+#include "support/saves.h"
 #include "gamestate/context.h"
 #include "gamestate/slot_file.h"
 #include "gamestate/uniform/crest_name_label.h"
 #include "gamestate/uniform/uniform_arrow.h"
 #include "gamestate/uniform/uniform_picker.h"
-#include "support/driver.h"
-#include "support/saves.h"
+#include "art/fonts.h"
+#include "art/raster.h"
+#include "art/sounds.h"
+#include "art/uniform_art.h"
 
 namespace hfc {
 namespace {

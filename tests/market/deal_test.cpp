@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/saves.h"
 #include "market/catalogue.h"
 #include "market/places.h"
-#include "support/saves.h"
 
 namespace hfc {
 namespace {

@@ -4,18 +4,18 @@
 
 #include <algorithm>
 
-#include "art/sounds.h"
-#include "gamestate/context.h"
-#include "gamestate/save_service.h"
+#include "support/driver.h"
+#include "support/saves.h"
 #include "market/card.h"
 #include "market/catalogue.h"
 #include "market/message_box.h"
 #include "market/place_card.h"
 #include "market/places.h"
 #include "market/shop_table.h"
+#include "gamestate/context.h"
+#include "gamestate/save_service.h"
+#include "art/sounds.h"
 #include "runtime/key_value_file.h"
-#include "support/driver.h"
-#include "support/saves.h"
 
 namespace hfc {
 namespace {

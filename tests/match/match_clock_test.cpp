@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "art/sounds.h"
-#include "gamestate/context.h"
-#include "match/clock.h"
-#include "season/post_match_panel.h"
 #include "support/driver.h"
 #include "support/saves.h"
+#include "match/clock.h"
+#include "season/post_match_panel.h"
+#include "gamestate/context.h"
+#include "art/sounds.h"
 
 namespace hfc {
 namespace {

@@ -17,12 +17,12 @@
 #include <thread>
 
 #include "app/game.h"
+#include "scenes/attacker/attacker_scene.h"
+#include "scenes/defender/defender_scene.h"
 #include "gamestate/slot_file.h"
 #include "gamestate/slot_opening.h"
 #include "platform/view_mapping.h"
 #include "platform/window.h"
-#include "scenes/attacker/attacker_scene.h"
-#include "scenes/defender/defender_scene.h"
 
 namespace hfc {
 namespace {
@@ -75,7 +75,7 @@ Tela& tela() {
 // A founded club with a full squad in a folder of its own.
 std::string pasta_com_clube() {
     char modelo[] = "/tmp/hfc_touch_XXXXXX";
-    const std::string dir = mkdtemp(modelo);
+    std::string dir = mkdtemp(modelo);
     Career c;
     c.valores.nome = "Dedos FC";
     c.valores.pais = 0;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <variant>
+
 #include "scenes/scene_fixture.h"
 
 namespace hfc {
@@ -33,7 +36,12 @@ TEST(Attacker, AChargedKickGoesWhereHeFacesWithAPowerNeverReset) {
     d.press({600, 300}, 1);
     d.wait(30);
     EXPECT_DOUBLE_EQ(botao->forca_chute, a->chute / 1.4);
-    EXPECT_TRUE(d.shows("MAX"));
+    // "MAX" at the cap, black, centred at (500, 602) of the view.
+    bool max_em_lugar = false;
+    for (const DrawCommand& c : d.frame().draw.commands)
+        if (const auto* t = std::get_if<DrawText>(&c); t && t->text == "MAX")
+            max_em_lugar = t->pos - d.frame().view.min == Vec2{500, 602} && t->style.colour == kBlack;
+    EXPECT_TRUE(max_em_lugar);
     d.release(1);
     d.wait(1);
     ASSERT_TRUE(bola->parar_chute);
@@ -90,6 +98,67 @@ TEST(Attacker, ADefenderOnTheBallTacklesItAwayAndTheAttemptEndsAtOnce) {
     EXPECT_GE(bola->speed, 7 / 1.4);
     ASSERT_TRUE(w.exists<Banner>());
     EXPECT_EQ(w.first<Banner>()->desfecho, DesfechoCena::miss);
+}
+
+// The kick takes the joystick's steering, not his run: he goes on as he went, and stops only when the joystick is
+// released.
+TEST(Attacker, DuringHisKickHeRunsOnUntilTheJoystickIsReleased) {
+    Driver d(6, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_ataque(d);
+    World& w = d.game().world();
+    const Atacante* a = w.first<Atacante>();
+    d.press(kJoystickAtacante + Vec2{0, -60});  // up the screen
+    d.wait(2);
+    d.press({600, 300}, 1);
+    d.wait(5);
+    d.release(1);
+    d.move(kJoystickAtacante + Vec2{60, 0});  // steering to the right now changes nothing
+    d.wait(2);
+    ASSERT_TRUE(a->chutando);
+    EXPECT_TRUE(w.first<BolaAtacante>()->parar_chute);
+    EXPECT_NEAR(a->direction, 90, 1e-9);
+    EXPECT_DOUBLE_EQ(a->speed, a->velocidade);
+    const double y = a->pos.y;
+    d.wait(1);
+    EXPECT_NEAR(a->pos.y, y - a->velocidade, 1e-9);
+    d.release();
+    d.wait(1);
+    EXPECT_TRUE(a->chutando);
+    EXPECT_EQ(a->speed, 0);
+}
+
+// A defender's tackle plays the kick picture at 0.5 from the frame he shows, a frame 0 jumping to 3, and ends 6
+// frames before the picture's last frame (frame 9 of 16), where he stands.
+TEST(Attacker, ADefendersTackleRunsFromItsRunningFrameToFrameNine) {
+    struct Caso {
+        double quadro;  // his running frame just before the tackle
+        int primeiro;   // the tackle's first frame
+    };
+    for (const Caso caso : {Caso{0, 3}, Caso{5, 5}}) {
+        SCOPED_TRACE(caso.quadro);
+        Driver d(7, test::arquivos_com_elenco(test::Elenco::melhor));
+        abrir_ataque(d, false);
+        World& w = d.game().world();
+        d.wait(1);  // he is running
+        AdversarioAtaque* def = w.first<AdversarioAtaque>();
+        const BolaAtacante* bola = w.first<BolaAtacante>();
+        ASSERT_EQ(def->anim, Anim::running);
+        def->pos = bola->pos + Vec2{0, 25};
+        def->quadro = caso.quadro;  // his run adds at most half a frame before the tackle
+        d.wait(1);
+        ASSERT_TRUE(def->chutando);
+        ASSERT_EQ(def->anim, Anim::kicking);
+        EXPECT_EQ(def->quadro_mostrado(), caso.primeiro);
+        const double inicio = def->quadro;
+        int quadros = 0;
+        while (def->chutando && quadros < 40) {
+            d.wait(1);
+            ++quadros;
+        }
+        EXPECT_EQ(quadros, static_cast<int>(std::ceil((9 - inicio) / 0.5)));
+        EXPECT_EQ(def->anim, Anim::standing);
+        EXPECT_EQ(def->speed, 0);
+    }
 }
 
 // The forward who keeps the ball waits for the player as long as he likes, moving or standing.

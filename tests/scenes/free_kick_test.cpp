@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "scenes/scene_fixture.h"
+#include "art/scene_art.h"
 
 namespace hfc {
 namespace {
@@ -176,6 +179,27 @@ TEST(WingCross, TouchesActOnlyWhileTheAttemptIsOpen) {
     EXPECT_FALSE(bola->parar);
     EXPECT_GT(bola->speed, 0);
     EXPECT_FALSE(bola->verificou_goleiro);
+}
+
+// Nobody stands at the crossing ball: a ring round it shows where to press until the aim begins.
+TEST(WingCross, ARingAtTheBallShowsWhereToPressUntilTheAimBegins) {
+    Driver d(17, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_falta(d, ModoFalta::jogada);
+    auto anel_na_bola = [&] {
+        const BolaFalta* bola = d.game().world().first<BolaFalta>();
+        for (const auto& c : d.frame().draw.commands)
+            if (const auto* p = std::get_if<DrawPicture>(&c);
+                p && p->picture == &pictures::dica_toque() && distance(p->pos, bola->pos) < 1)
+                return true;
+        return false;
+    };
+    d.wait(1);
+    EXPECT_TRUE(anel_na_bola());
+    test::comecar_mira(d, {-40, 30});
+    EXPECT_FALSE(anel_na_bola());
+    d.release();
+    d.wait(1);
+    EXPECT_FALSE(anel_na_bola());  // the picker is up
 }
 
 TEST(WingCross, ForwardsAreMovedInsideTheirCirclesBeforeTheCross) {

@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "gamestate/context.h"
-#include "market/catalogue.h"
+#include "support/driver.h"
+#include "support/saves.h"
+#include "scenes/header/front_goal.h"
+#include "scenes/keeper_save/keeper_save_scene.h"
 #include "match/clock.h"
 #include "match/kick_input.h"
 #include "match/scene_entry.h"
-#include "scenes/header/front_goal.h"
-#include "scenes/keeper_save/keeper_save_scene.h"
-#include "support/driver.h"
-#include "support/saves.h"
+#include "market/catalogue.h"
+#include "gamestate/context.h"
 
 namespace hfc::test {
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "gamestate/slot_file.h"
 #include "scenes/scene_fixture.h"
+#include "gamestate/slot_file.h"
 
 namespace hfc {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "gamestate/context.h"
 #include "support/driver.h"
 #include "support/saves.h"
+#include "gamestate/context.h"
 
 namespace hfc {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <map>
 
-#include "art/season_art.h"
 #include "season/calendar.h"
 #include "season/league_cup_fixture.h"
+#include "art/season_art.h"
 
 namespace hfc::test {
 namespace {

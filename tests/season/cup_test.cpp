@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "art/season_art.h"
 #include "season/club_records.h"
 #include "season/cup_bracket.h"
 #include "season/cup_names.h"
@@ -14,6 +13,7 @@
 #include "season/cup_won_panel.h"
 #include "season/league_cup_fixture.h"
 #include "season/season_end.h"
+#include "art/season_art.h"
 
 namespace hfc::test {
 namespace {

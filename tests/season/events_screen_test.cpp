@@ -2,11 +2,11 @@
 // letters light up while a spin is available or a new letter waits.
 #include <gtest/gtest.h>
 
-#include "art/bank_art.h"
-#include "art/story_art.h"
-#include "gamestate/context.h"
 #include "support/driver.h"
 #include "support/saves.h"
+#include "gamestate/context.h"
+#include "art/bank_art.h"
+#include "art/story_art.h"
 
 namespace hfc {
 namespace {

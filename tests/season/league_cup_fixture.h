@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "gamestate/context.h"
-#include "runtime/key_value_file.h"
 #include "support/driver.h"
 #include "support/saves.h"
+#include "gamestate/context.h"
+#include "runtime/key_value_file.h"
 
 namespace hfc::test {
 

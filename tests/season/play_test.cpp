@@ -1,12 +1,12 @@
 // Both ends of a match: PLAY with its squad test, and the post-match panel's lines and click.
 #include <gtest/gtest.h>
 
-#include "art/raster.h"
-#include "art/season_art.h"
 #include "season/cup_notices.h"
 #include "season/league_cup_fixture.h"
 #include "season/play_button.h"
 #include "season/post_match_panel.h"
+#include "art/raster.h"
+#include "art/season_art.h"
 
 namespace hfc::test {
 namespace {

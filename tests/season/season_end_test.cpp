@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/season_art.h"
 #include "season/club_records.h"
 #include "season/cup_names.h"
 #include "season/league_cup_fixture.h"
 #include "season/league_names.h"
 #include "season/season_end.h"
+#include "art/season_art.h"
 
 namespace hfc::test {
 namespace {
 
 // A season over in division `divisao` with the club at final place `lugar`: the others hold 98 down to 90 points.
-std::function<void(Career&)> fim_de_temporada(int divisao, int lugar, std::function<void(Career&)> mais = {}) {
+std::function<void(Career&)> fim_de_temporada(int divisao, int lugar, const std::function<void(Career&)>& mais = {}) {
     return [=](Career& c) {
         c.tabela.cont = 18;
         c.tabela.cont2 = 19;

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "art/bank_art.h"
-#include "gamestate/context.h"
-#include "runtime/key_value_file.h"
 #include "support/driver.h"
 #include "support/saves.h"
+#include "gamestate/context.h"
+#include "art/bank_art.h"
+#include "runtime/key_value_file.h"
 
 namespace hfc {
 namespace {

@@ -6,13 +6,13 @@
 #include <array>
 #include <vector>
 
-#include "art/sounds.h"
-#include "gamestate/context.h"
+#include "support/driver.h"
+#include "support/saves.h"
 #include "story/intro.h"
 #include "story/intro_arrow.h"
 #include "story/intro_text.h"
-#include "support/driver.h"
-#include "support/saves.h"
+#include "gamestate/context.h"
+#include "art/sounds.h"
 
 namespace hfc {
 namespace {

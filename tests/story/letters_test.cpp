@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "art/story_art.h"
-#include "gamestate/back_buttons.h"
-#include "gamestate/context.h"
+#include "support/driver.h"
+#include "support/saves.h"
 #include "story/letter_titles.h"
 #include "story/letters.h"
 #include "story/letters_button.h"
-#include "support/driver.h"
-#include "support/saves.h"
+#include "gamestate/back_buttons.h"
+#include "gamestate/context.h"
+#include "art/story_art.h"
 
 namespace hfc {
 namespace {

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "art/raster.h"
-#include "art/story_art.h"
 #include "story/intro_text.h"
 #include "story/letter_text.h"
 #include "story/letter_titles.h"
 #include "story/story_type.h"
+#include "art/raster.h"
+#include "art/story_art.h"
 
 namespace hfc {
 namespace {

@@ -24,7 +24,7 @@ Driver::~Driver() {
     std::filesystem::remove_all(dir_, ec);
 }
 
-void Driver::step(Input in) {
+void Driver::step(const Input& in) {
     last_ = game_->step(in);
     for (const SoundCommand& s : last_.sounds)
         if (s.op == SoundCommand::Op::play || s.op == SoundCommand::Op::loop) sounds_.push_back(s.sound);

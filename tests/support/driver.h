@@ -53,7 +53,7 @@ class Driver {
     Game& game() { return *game_; }
 
   private:
-    void step(Input in);
+    void step(const Input& in);
 
     std::string dir_;
     std::unique_ptr<Storage> storage_;

@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "figures.h"
-#include "match/banner.h"
 #include "scenes/scene_fixture.h"
+#include "match/banner.h"
 
 namespace bench {
 

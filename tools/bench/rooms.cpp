@@ -11,10 +11,10 @@
 #include <map>
 
 #include "figures.h"
+#include "scenes/scene_fixture.h"
 #include "match/banner.h"
 #include "match/scene_entry.h"
 #include "platform/renderer.h"
-#include "scenes/scene_fixture.h"
 
 namespace bench {
 

@@ -3,6 +3,7 @@
 // platform layer: the textures of a window are not in these figures.
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,7 +38,7 @@ std::vector<Figure> measure_seasons(const std::string& soak) {
     std::ostringstream note;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) note << "the career run failed; ";
     note << "headless, by season:";
-    for (double p : peaks) note << " " << static_cast<int>(p + 0.5);
+    for (double p : peaks) note << " " << std::lround(p);
     // The first season holds the start's own growth; from the second on the peak should stand still.
     const double growth = peaks.size() >= 3 ? peaks.back() - peaks[1] : -1;
     return {{"peak resident memory over five seasons", peaks.empty() ? -1 : peaks.back(), 64, "MB", false, note.str()},

@@ -80,11 +80,12 @@ Run run_once(const std::string& game, const std::string& probe, bool idle) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 && std::strncmp(*e, "SDL_", 4) != 0) env.emplace_back(*e);
-    env.push_back("LD_PRELOAD=" + probe);
-    env.push_back("HFC_BENCH_PROBE_FD=" + std::to_string(fds[1]));
-    env.push_back("SDL_RENDER_DRIVER=software");
-    env.push_back("SDL_AUDIODRIVER=dummy");
+    env.emplace_back("LD_PRELOAD=" + probe);
+    env.emplace_back("HFC_BENCH_PROBE_FD=" + std::to_string(fds[1]));
+    env.emplace_back("SDL_RENDER_DRIVER=software");
+    env.emplace_back("SDL_AUDIODRIVER=dummy");
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
 

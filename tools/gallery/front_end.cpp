@@ -1,7 +1,7 @@
 // The gallery's front-end screens: title, save slots, hub, settings, the new-game flow, tutorial and uniform.
 #include "gallery/reach.h"
-#include "gamestate/new_game/name_field.h"
 #include "support/saves.h"
+#include "gamestate/new_game/name_field.h"
 
 namespace gallery {
 namespace {

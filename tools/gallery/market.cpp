@@ -1,7 +1,7 @@
 // The gallery's market screens: the squad and the six shops, with their questions and notices.
 #include "gallery/reach.h"
-#include "market/deal.h"
 #include "support/saves.h"
+#include "market/deal.h"
 
 namespace gallery {
 namespace {
@@ -23,7 +23,7 @@ Files bought(bool stadium = false) {
 }
 
 // A shop of the hub's left column (0 goalkeepers .. 4 coaches) or right column (0 squad, 1 stadiums), then clicks.
-Reach shop(double x, int row, std::vector<Vec2> clicks = {}) {
+Reach shop(double x, int row, const std::vector<Vec2>& clicks = {}) {
     return [=](Driver& d) {
         open_first_slot(d);
         d.click({x, 148.0 + 71 * row});

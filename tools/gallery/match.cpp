@@ -29,7 +29,7 @@ void play_on(Driver& d, int frames, bool to_the_end = false) {
     }
 }
 
-Reach shot(Reach then) { return scene(hfc::Cena::partida, std::move(then)); }
+Reach shot(const Reach& then) { return scene(hfc::Cena::partida, then); }
 
 }  // namespace
 

@@ -71,7 +71,7 @@ std::function<void(hfc::Career&)> cup_at(int nivel, int fase, double eu, double 
     };
 }
 
-Reach scene(hfc::Cena cena, Reach then) {
+Reach scene(hfc::Cena cena, const Reach& then) {
     return [=](Driver& d) {
         hfc::test::ir_para_a_partida(d);
         hfc::test::abrir(d, cena);

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "gallery/screens.h"
-#include "gamestate/career.h"
-#include "match/banner.h"
 #include "scenes/scene_fixture.h"
+#include "match/banner.h"
+#include "gamestate/career.h"
 
 namespace gallery {
 
@@ -38,7 +38,7 @@ std::function<void(hfc::Career&)> cup_at(int nivel, int fase, double eu = 0, dou
                                          int pais = 0);
 
 // An action scene opened from the match room, then `then`.
-Reach scene(hfc::Cena cena, Reach then);
+Reach scene(hfc::Cena cena, const Reach& then);
 // The scene's banner, standing on its last picture.
 Reach banner(hfc::DesfechoCena r, Vec2 at);
 

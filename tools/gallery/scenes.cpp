@@ -1,13 +1,13 @@
 // The gallery's action scenes: corner, header, keeper save, free kick, wing cross, penalty, shoot-out, defender
 // and attacker, before, during and after the kick.
 #include "gallery/reach.h"
-#include "match/clock.h"
 #include "support/saves.h"
+#include "match/clock.h"
 
 namespace gallery {
 namespace {
 
-Reach header(Reach then) {
+Reach header(const Reach& then) {
     return [=](Driver& d) {
         hfc::test::ir_para_a_partida(d);
         hfc::test::abrir(d, hfc::Cena::nenhuma, true);
@@ -16,7 +16,7 @@ Reach header(Reach then) {
 }
 
 // The free-kick room in a mode, opened from the match as the clock opens it.
-Reach falta(hfc::ModoFalta modo, Reach then) {
+Reach falta(hfc::ModoFalta modo, const Reach& then) {
     return [=](Driver& d) {
         hfc::test::ir_para_a_partida(d);
         if (hfc::Cronometro* relogio = d.game().world().first<hfc::Cronometro>()) relogio->modo = modo;
@@ -29,7 +29,7 @@ Reach falta(hfc::ModoFalta modo, Reach then) {
 }
 
 // A level second leg of a cup tie, decided on the bracket: the shoot-out.
-Reach disputa(Reach then) {
+Reach disputa(const Reach& then) {
     return [=](Driver& d) {
         open_first_slot(d);
         hfc::go_to(d.game().world(), hfc::Room::copa2_class);

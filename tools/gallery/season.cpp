@@ -1,8 +1,8 @@
 // The gallery's season screens: events, bank, wheel, league, calendar, trophies, cups and their panels.
 #include "gallery/reach.h"
+#include "support/saves.h"
 #include "season/cup_notices.h"
 #include "season/post_match_panel.h"
-#include "support/saves.h"
 
 namespace gallery {
 namespace {
@@ -17,7 +17,7 @@ Reach open_room(hfc::Room room) {
 }
 
 // The events screen, then one click.
-Reach events_click(Vec2 at, std::function<void(Driver&)> then = {}) {
+Reach events_click(Vec2 at, const std::function<void(Driver&)>& then = {}) {
     return [=](Driver& d) {
         open_events(d);
         d.click(at);
@@ -26,7 +26,7 @@ Reach events_click(Vec2 at, std::function<void(Driver&)> then = {}) {
 }
 
 // A season in progress: `rodadas` rounds played with points spread over the table, at date `data`.
-std::function<void(hfc::Career&)> season_at(int rodadas, int data, std::function<void(hfc::Career&)> edit = {}) {
+std::function<void(hfc::Career&)> season_at(int rodadas, int data, const std::function<void(hfc::Career&)>& edit = {}) {
     return [=](hfc::Career& c) {
         c.tabela.cont = rodadas;
         c.tabela.cont2 = rodadas == 18 ? 19 : rodadas + 1;

@@ -1,12 +1,12 @@
 // The country screen: a heading and three flag cards.
 #include "gamestate/new_game/country_screen.h"
 
-#include "art/new_game_art.h"
-#include "art/sounds.h"
 #include "gamestate/context.h"
 #include "gamestate/new_game/heading.h"
 #include "ui/decor.h"
 #include "ui/label.h"
+#include "art/new_game_art.h"
+#include "art/sounds.h"
 
 namespace hfc {
 

@@ -1,9 +1,9 @@
 // The second screen of a new game: the country whose league and cups the club plays in.
 #pragma once
 
-#include "runtime/world.h"
 #include "ui/settings.h"
 #include "ui/tri.h"
+#include "runtime/world.h"
 
 namespace hfc {
 

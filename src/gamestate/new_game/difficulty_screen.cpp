@@ -1,11 +1,11 @@
 // The difficulty screen: a heading and two cards.
 #include "gamestate/new_game/difficulty_screen.h"
 
-#include "art/new_game_art.h"
 #include "gamestate/context.h"
 #include "gamestate/new_game/heading.h"
 #include "ui/button.h"
 #include "ui/decor.h"
+#include "art/new_game_art.h"
 
 namespace hfc {
 

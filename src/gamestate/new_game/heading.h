@@ -1,9 +1,9 @@
 // A screen's heading: a three-language text centred on its place in the camera view, over a black copy.
 #pragma once
 
-#include "runtime/instance.h"
 #include "ui/settings.h"
 #include "ui/tri.h"
+#include "runtime/instance.h"
 
 namespace hfc {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "art/new_game_art.h"
 #include "gamestate/new_game/keys.h"
+#include "art/new_game_art.h"
 #include "runtime/world.h"
 
 namespace hfc {

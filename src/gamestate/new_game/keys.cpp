@@ -6,13 +6,13 @@
 #include <cmath>
 #include <utility>
 
-#include "art/fonts.h"
-#include "art/new_game_art.h"
-#include "art/sounds.h"
 #include "gamestate/context.h"
 #include "gamestate/new_game/keyboard.h"
 #include "gamestate/new_game/name_field.h"
 #include "ui/label.h"
+#include "art/fonts.h"
+#include "art/new_game_art.h"
+#include "art/sounds.h"
 
 namespace hfc {
 

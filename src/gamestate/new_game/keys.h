@@ -27,7 +27,7 @@ class Key : public Instance {
 
   protected:
     [[nodiscard]] Keyboard* keyboard(const World& world) const;
-    void follow(const Keyboard& keyboard);
+    void follow(const Keyboard& kb);
     [[nodiscard]] bool inside(const World& world) const;
     [[nodiscard]] bool held_on(const World& world) const;
     [[nodiscard]] bool fires(const World& world) const;

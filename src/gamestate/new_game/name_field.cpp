@@ -1,10 +1,10 @@
 // The club-name field's update, blink and drawing, and the character counting it shares with the keys.
 #include "gamestate/new_game/name_field.h"
 
-#include "art/fonts.h"
-#include "art/new_game_art.h"
 #include "gamestate/context.h"
 #include "ui/label.h"
+#include "art/fonts.h"
+#include "art/new_game_art.h"
 
 namespace hfc {
 

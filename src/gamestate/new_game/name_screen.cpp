@@ -1,15 +1,15 @@
 // The club-name screen's layout and its START button.
 #include "gamestate/new_game/name_screen.h"
 
-#include "art/new_game_art.h"
-#include "art/sounds.h"
-#include "art/ui_pictures.h"
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "gamestate/new_game/heading.h"
 #include "gamestate/new_game/keyboard.h"
 #include "gamestate/new_game/name_field.h"
 #include "ui/decor.h"
+#include "art/new_game_art.h"
+#include "art/sounds.h"
+#include "art/ui_pictures.h"
 
 namespace hfc {
 

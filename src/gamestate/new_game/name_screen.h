@@ -1,8 +1,8 @@
 // The third screen of a new game: the club's name, typed on the on-screen keyboard or a hardware one.
 #pragma once
 
-#include "runtime/world.h"
 #include "ui/button.h"
+#include "runtime/world.h"
 
 namespace hfc {
 

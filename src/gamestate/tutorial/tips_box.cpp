@@ -1,9 +1,9 @@
 // The tips box's look: a part-clear black plate with the tip in the story face, a black copy under a white one.
 #include "gamestate/tutorial/tips_box.h"
 
+#include "gamestate/context.h"
 #include "art/fonts.h"
 #include "art/tutorial_art.h"
-#include "gamestate/context.h"
 
 namespace hfc {
 

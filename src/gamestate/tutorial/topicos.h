@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "art/tutorial_art.h"
 #include "gamestate/rooms.h"
-#include "runtime/vec2.h"
 #include "ui/tri.h"
+#include "art/tutorial_art.h"
+#include "runtime/vec2.h"
 
 namespace hfc {
 

@@ -1,9 +1,9 @@
 // The tutorial drawer.
 #include "gamestate/tutorial/tutorial_drawer.h"
 
-#include "art/fonts.h"
 #include "gamestate/context.h"
 #include "ui/label.h"
+#include "art/fonts.h"
 
 namespace hfc {
 

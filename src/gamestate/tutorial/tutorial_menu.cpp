@@ -1,13 +1,13 @@
 // The tutorial menu's layout: the topics in a column under the board's heading.
 #include "gamestate/tutorial/tutorial_menu.h"
 
-#include "art/tutorial_art.h"
-#include "art/ui_pictures.h"
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "gamestate/tutorial/topicos.h"
 #include "ui/button.h"
 #include "ui/decor.h"
+#include "art/tutorial_art.h"
+#include "art/ui_pictures.h"
 
 namespace hfc {
 

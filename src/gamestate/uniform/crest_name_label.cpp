@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "gamestate/context.h"
 #include "art/fonts.h"
 #include "art/raster.h"
 #include "art/uniform_art.h"
-#include "gamestate/context.h"
 
 namespace hfc {
 

@@ -1,8 +1,8 @@
 // The pickers' numbers and the rule of their arrows.
 #include "gamestate/uniform/uniform_picker.h"
 
-#include "art/uniform_art.h"
 #include "gamestate/context.h"
+#include "art/uniform_art.h"
 
 namespace hfc {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "art/uniform_art.h"
 #include "ui/label.h"
+#include "art/uniform_art.h"
 
 namespace hfc {
 

@@ -1,7 +1,6 @@
 // The uniform screen's layout: the shirt on the left, its layers in depth order, the panel of rows on the right.
 #include "gamestate/uniform/uniform_screen.h"
 
-#include "art/uniform_art.h"
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "gamestate/uniform/crest_name_label.h"
@@ -10,6 +9,7 @@
 #include "gamestate/uniform/uniform_row.h"
 #include "ui/decor.h"
 #include "ui/label.h"
+#include "art/uniform_art.h"
 
 namespace hfc {
 

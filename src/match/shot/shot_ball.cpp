@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/scene_art.h"
-#include "art/sounds.h"
 #include "match/banner.h"
 #include "match/shot/shot_scene.h"
+#include "art/scene_art.h"
+#include "art/sounds.h"
 
 namespace hfc {
 

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/scene_art.h"
 #include "match/banner.h"
 #include "match/shot/shot_scene.h"
+#include "art/scene_art.h"
 
 namespace hfc {
 
@@ -100,7 +100,7 @@ void JogadorPartida::draw(const World& world, DrawList& out) const {
     if (desenhar) {
         desenhar_alcance(out, casa, range);
         if (!dominado)
-            desenhar_nome(out, pos, nome);
+            desenhar_nome(world, out, pos, nome);
         else
             desenhar_painel(world, out, nome, chute, habilidade);
     } else if (comecar && movimentar) {

@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/banner.h"
+#include "match/clock.h"
+#include "gamestate/context.h"
+#include "ui/decor.h"
+#include "ui/label.h"
+#include "ui/tri.h"
 #include "art/fonts.h"
 #include "art/pitch_art.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
-#include "gamestate/context.h"
-#include "match/banner.h"
-#include "match/clock.h"
-#include "ui/decor.h"
-#include "ui/label.h"
-#include "ui/tri.h"
 
 namespace hfc {
 

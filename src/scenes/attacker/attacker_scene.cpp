@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gamestate/context.h"
 #include "art/joystick_art.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
-#include "gamestate/context.h"
 
 namespace hfc {
 
@@ -21,6 +21,8 @@ constexpr double kPertoDoGoleiro = 250;  // the defenders speed up once the forw
 constexpr double kAcelerar = 0.5;
 constexpr double kVelocidadeConducao = 1;  // the carried ball's nominal ground speed, so the keeper reads it
 constexpr double kLado = 20;               // a ball carried sideways sits this far out
+constexpr double kQuadroInicioDesarme = 3;
+constexpr int kQuadrosAntesDoFim = 6;  // a defender's tackle stops this many frames short of its picture's last
 
 void som(World& world, Som s) { world.play(static_cast<int>(s)); }
 
@@ -54,10 +56,10 @@ void Atacante::on_update(World& world) {
         speed = velocidade;
         correr = true;
     }
+    // A kick under way takes the joystick's steering, not his run: he goes on as he went until it is released.
     if (botao->dando_chute) {
         if (botao->disparos != disparos_ || !chutando) tocar(Anim::kicking, 0.4, 0, false);
         chutando = chutar = true;
-        speed = 0;
     }
     disparos_ = botao->disparos;
     if (!joy->dirigindo()) {
@@ -107,7 +109,8 @@ void AdversarioAtaque::on_update(World& world) {
         const bool perto = atacante && goleiro && distance(atacante->pos, goleiro->pos) < kPertoDoGoleiro;
         correr_para(*this, bola->pos, velocidade + (perto ? kAcelerar : 0));
         correr = true;
-        if (!tocando(Anim::running)) tocar(Anim::running, velocidadeAnimacaoCorrer(velocidade));
+        if (!tocando(Anim::running)) tocar(Anim::running, velocidadeAnimacaoCorrer(speed));
+        vel_anim = velocidadeAnimacaoCorrer(speed);
         animar();
     }
     profundidade_por_y();
@@ -122,7 +125,9 @@ void AdversarioAtaque::desarmar(World& world, BolaAtacante& bola, Atacante& atac
     dominado = parar = chutando = true;
     correr = false;
     speed = 0;
-    tocar(Anim::kicking, 0.5, 3, false, frame_count(Anim::kicking) - 6);
+    // The tackle goes on from the frame he shows (frame 0 jumps to 3) and ends 6 frames before the last one.
+    const double desde = quadro_mostrado() == 0 ? kQuadroInicioDesarme : quadro;
+    tocar(Anim::kicking, 0.5, desde, false, frame_count(Anim::kicking) - 1 - kQuadrosAntesDoFim);
 }
 
 void AdversarioAtaque::draw(const World&, DrawList& out) const {

@@ -3,9 +3,9 @@
 // reads the shot. A tackle, or the ball running into a defender, ends the attempt at once.
 #pragma once
 
-#include "match/scene_attributes.h"
 #include "scenes/free_kick/goal_mouth.h"
 #include "scenes/joystick/joystick.h"
+#include "match/scene_attributes.h"
 
 namespace hfc {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gamestate/context.h"
+#include "ui/decor.h"
 #include "art/pitch_art.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
-#include "gamestate/context.h"
-#include "ui/decor.h"
 
 namespace hfc {
 
@@ -107,7 +107,7 @@ void JogadorEscanteio::draw(const World& world, DrawList& out) const {
         if (iniciar && com_bola)
             desenhar_painel(world, out, nome, chute, habilidade);
         else if (!dominado)
-            desenhar_nome(out, pos, nome);
+            desenhar_nome(world, out, pos, nome);
     }
     if (dominado && com_bola && bola->chutar3 && !bola->primeiro_chute)
         out.picture(pictures::anel_posse(), 0, pos, {escala_figura, escala_figura});

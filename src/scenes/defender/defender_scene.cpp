@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/scene_art.h"
-#include "art/sounds.h"
 #include "gamestate/context.h"
 #include "ui/number_text.h"
+#include "art/scene_art.h"
+#include "art/sounds.h"
 
 namespace hfc {
 
@@ -46,16 +46,18 @@ double gap(const Instance& a, const Instance& b) { return distancia_caixas(bound
 
 void som(World& world, Som s) { world.play(static_cast<int>(s)); }
 
-// Runs and kicks by the attackers' rule: running pictures always, a kick standing still from frame 3 to the last.
-void figura_atacante(Figurante& f, bool& chutando, double velocidade) {
+// Runs and kicks by the attackers' rule: running pictures always, at the pace of their ground speed (standing too),
+// a kick standing still from frame 3 to the last.
+void figura_atacante(Figurante& f, bool& chutando) {
     if (chutando) {
         f.speed = 0;
         if (f.animar() || f.vel_anim == 0) {
             chutando = false;
-            f.tocar(Anim::running, velocidadeAnimacaoCorrer(velocidade));
+            f.tocar(Anim::running, velocidadeAnimacaoCorrer(f.speed));
         }
     } else {
-        if (!f.tocando(Anim::running)) f.tocar(Anim::running, velocidadeAnimacaoCorrer(velocidade));
+        if (!f.tocando(Anim::running)) f.tocar(Anim::running, velocidadeAnimacaoCorrer(f.speed));
+        f.vel_anim = velocidadeAnimacaoCorrer(f.speed);
         f.animar();
     }
     f.profundidade_por_y();
@@ -199,7 +201,7 @@ void AtacanteAdversario::on_update(World& world) {
             speed = velocidade;
         }
     }
-    figura_atacante(*this, chutando, velocidade);
+    figura_atacante(*this, chutando);
 }
 
 void AtacanteAdversario::draw(const World&, DrawList& out) const {
@@ -258,7 +260,7 @@ void AtacanteAdversario2::on_update(World& world) {
             speed = velocidade;
         }
     }
-    figura_atacante(*this, chutando, velocidade);
+    figura_atacante(*this, chutando);
 }
 
 void AtacanteAdversario2::draw(const World&, DrawList& out) const {

@@ -3,9 +3,9 @@
 // is automatic and catches whatever reaches him at his line.
 #pragma once
 
-#include "match/scene_attributes.h"
 #include "scenes/free_kick/goal_mouth.h"
 #include "scenes/joystick/joystick.h"
+#include "match/scene_attributes.h"
 
 namespace hfc {
 

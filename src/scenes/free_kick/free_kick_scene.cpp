@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gamestate/context.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
-#include "gamestate/context.h"
 
 namespace hfc {
 
@@ -140,6 +140,7 @@ void BolaFalta::saidas(World& world) {
 }
 
 void BolaFalta::on_update(World& world) {
+    idade += 1;
     if (JogadorFalta* j = world.nearest<JogadorFalta>(pos); j && j->dominado) chute = j->chute;
     if (!chutou) {
         entrada_de_chute(world);

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "match/clock.h"
 #include "scenes/free_kick/goal_mouth.h"
+#include "match/clock.h"
 
 namespace hfc {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/decor.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
-#include "ui/decor.h"
 
 namespace hfc {
 
@@ -197,7 +197,12 @@ BolaVista BolaDeGol::vista() const {
     return v;
 }
 
-void BolaDeGol::draw(const World&, DrawList& out) const {
+void BolaDeGol::draw(const World& world, DrawList& out) const {
+    // Where to press, while a press there would begin the aim: nobody stands at the ball in these rooms.
+    if (mira_aberta(world) && !world.exists<Seletor>() && !world.exists<Banner>()) {
+        const double pulso = 0.55 + 0.35 * std::sin(idade * 0.12);
+        out.picture(pictures::dica_toque(), 0, pos, {1, 1}, 0, pulso);
+    }
     const double h = voo.height;
     const double sombra = std::max(0.2, 1 - h / 900);
     out.picture(pictures::sombra_bola(), 0, pos + Vec2{0, 2}, {sombra, sombra});

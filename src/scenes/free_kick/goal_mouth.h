@@ -4,10 +4,10 @@
 // room's ball.
 #pragma once
 
-#include "art/goal_art.h"
+#include "scenes/keeper/front_keeper.h"
 #include "match/banner.h"
 #include "match/kick_input.h"
-#include "scenes/keeper/front_keeper.h"
+#include "art/goal_art.h"
 
 namespace hfc {
 

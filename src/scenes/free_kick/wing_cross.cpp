@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gamestate/context.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
-#include "gamestate/context.h"
 
 namespace hfc {
 
@@ -185,7 +185,7 @@ void AtacanteFalta::draw(const World& world, DrawList& out) const {
     const BolaFalta* bola = world.first<BolaFalta>();
     if (desenhar) {
         desenhar_alcance(out, casa, range);
-        if (!dominado) desenhar_nome(out, pos, nome);
+        if (!dominado) desenhar_nome(world, out, pos, nome);
     } else if (bola && bola->proximo_j == handle() && bola->primeiro_chute) {
         desenhar_alcance(out, casa, range);
     }

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/decor.h"
 #include "art/pitch_art.h"
 #include "art/scene_art.h"
-#include "ui/decor.h"
 
 namespace hfc {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/kick_input.h"
 #include "art/pitch_art.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
-#include "match/kick_input.h"
 
 namespace hfc {
 

@@ -3,8 +3,8 @@
 // keeper, or past the goal.
 #pragma once
 
-#include "match/scene_figure.h"
 #include "scenes/header/front_goal.h"
+#include "match/scene_figure.h"
 
 namespace hfc {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/label.h"
 #include "art/fonts.h"
 #include "art/joystick_art.h"
-#include "ui/label.h"
 
 namespace hfc {
 
@@ -19,6 +19,7 @@ constexpr double kDivisorMaximo = 1.4;  // the charge's cap is the kick strength
 constexpr double kPassosCarga = 30;     // a frame of charge adds the kick strength / 30
 constexpr double kPixelsPorForca = 14;  // the bar's fill, px per unit of power
 constexpr Box kMolduraBarra{{400, 600}, {600, 620}};
+constexpr Vec2 kLugarMax{500, 602};  // "MAX" at the cap, centred a little above the bar's middle
 constexpr int kDepthControles = -600;
 
 // The smallest distance from a point to a box, 0 inside it.
@@ -121,7 +122,7 @@ void BotaoChute::draw(const World& world, DrawList& out) const {
         out.rect({{moldura.min.x, moldura.max.y - 1}, moldura.max}, kBlack);
         out.rect({moldura.min, {moldura.min.x + 1, moldura.max.y}}, kBlack);
         out.rect({{moldura.min.x + w - 1, moldura.min.y}, moldura.max}, kBlack);
-        if (forca_chute >= forca_max) out.text("MAX", centred(Font::stats, 18, kBlack), v + Vec2{500, 610});
+        if (forca_chute >= forca_max) out.text("MAX", centred(Font::stats, 18, kBlack), v + kLugarMax);
     }
     const ObjJoyVir* joy = world.first<ObjJoyVir>();
     out.picture(*picture, 0, pos, {1, 1}, 315, joy && joy->dirigindo() ? 1 : 0.5);

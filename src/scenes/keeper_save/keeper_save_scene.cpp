@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/kick_input.h"
+#include "gamestate/context.h"
 #include "art/pitch_art.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
-#include "gamestate/context.h"
-#include "match/kick_input.h"
 
 namespace hfc {
 

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "art/fonts.h"
-#include "art/scene_art.h"
-#include "gamestate/context.h"
 #include "match/season_link.h"
-#include "runtime/key_value_file.h"
+#include "gamestate/context.h"
 #include "ui/decor.h"
 #include "ui/label.h"
+#include "art/fonts.h"
+#include "art/scene_art.h"
+#include "runtime/key_value_file.h"
 
 namespace hfc {
 
@@ -270,6 +270,7 @@ FechoBanner BolaPenalti::fecho() const {
 }
 
 void BolaPenalti::on_update(World& world) {
+    idade += 1;
     if (JogadorPenalti* j = world.nearest<JogadorPenalti>(pos); j && j->dominado) chute = j->chute;
     if (!chutou) {
         if (vez_do_time(world)) {

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "gamestate/career.h"
 #include "scenes/free_kick/goal_mouth.h"
+#include "gamestate/career.h"
 
 namespace hfc {
 

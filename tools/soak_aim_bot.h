@@ -1,0 +1,29 @@
+// The aiming scene player of heirloom-soak scenes, for the other soak runs: the open-play shot, the corner, the header
+// and the keeper save. Each step plays one frame through pointer input alone.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "support/driver.h"
+
+namespace hfc::soak {
+
+class BotDeMira {
+  public:
+    explicit BotDeMira(std::uint64_t semente);
+    ~BotDeMira();
+    BotDeMira(const BotDeMira&) = delete;
+    BotDeMira& operator=(const BotDeMira&) = delete;
+
+    // One frame of the scene that is open.
+    void passo(test::Driver& d);
+    // Forgets the last scene's plan; called as a scene opens.
+    void nova_cena();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace hfc::soak
