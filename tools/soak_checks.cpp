@@ -9,6 +9,7 @@
 #include "gamestate/new_game/name_field.h"
 #include "gamestate/slot_file.h"
 #include "runtime/key_value_file.h"
+#include "runtime/utf8.h"
 
 namespace hfc::soak {
 

@@ -14,7 +14,7 @@
 #include "scenes/shootout/shootout_scene.h"
 #include "match/match_screen.h"
 #include "match/shot/shot_scene.h"
-#include "season/bank.h"
+#include "season/bank_screen.h"
 #include "season/calendar.h"
 #include "season/cup_screens.h"
 #include "season/league_screens.h"

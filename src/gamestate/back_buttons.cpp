@@ -19,30 +19,29 @@ void BackButton::on_release(World& world, int touch, Vec2 at) {
     Button::on_release(world, touch, at);
 }
 
-BackButton& create_back_to_hub(World& world, std::function<void(World&)> before,
-                               std::function<bool(const World&)> hidden) {
+namespace {
+
+BackButton& create_back_to(World& world, Room room, std::function<void(World&)> before,
+                           std::function<bool(const World&)> hidden) {
     return world.create<BackButton>(
         kReturnPlace, context(world).settings,
-        [before = std::move(before)](World& w) {
+        [room, before = std::move(before)](World& w) {
             if (before) before(w);
-            go_to(w, Room::controle_time);
+            go_to(w, room);
         },
         std::move(hidden));
+}
+
+}  // namespace
+
+BackButton& create_back_to_hub(World& world, std::function<void(World&)> before,
+                               std::function<bool(const World&)> hidden) {
+    return create_back_to(world, Room::controle_time, std::move(before), std::move(hidden));
 }
 
 BackButton& create_back_to_events(World& world, std::function<void(World&)> before,
                                   std::function<bool(const World&)> hidden) {
-    return world.create<BackButton>(
-        kReturnPlace, context(world).settings,
-        [before = std::move(before)](World& w) {
-            if (before) before(w);
-            go_to(w, Room::eventos);
-        },
-        std::move(hidden));
-}
-
-BackButton& create_back_to_squad(World& world, Vec2 at) {
-    return world.create<BackButton>(at, context(world).settings, [](World& w) { go_to(w, Room::menu); });
+    return create_back_to(world, Room::eventos, std::move(before), std::move(hidden));
 }
 
 BackButton& create_back_to_title(World& world) {

@@ -1,4 +1,4 @@
-// The four back buttons: no pressed look, nothing at the press, the back click at the release, then their rule.
+// The back buttons: no pressed look, nothing at the press, the back click at the release, then their rule.
 #pragma once
 
 #include <functional>
@@ -28,8 +28,6 @@ BackButton& create_back_to_hub(World& world, std::function<void(World&)> before 
 // The back-to-events button: opens the events screen after `before` (the letters screen closes its letter).
 BackButton& create_back_to_events(World& world, std::function<void(World&)> before = {},
                                   std::function<bool(const World&)> hidden = {});
-// The back-to-squad button: opens the squad screen.
-BackButton& create_back_to_squad(World& world, Vec2 at = kReturnPlace);
 // The back-to-title button of the save-slot screen and the tutorial menu: opens the title.
 BackButton& create_back_to_title(World& world);
 

@@ -6,6 +6,7 @@
 
 #include "gamestate/new_game/name_field.h"
 #include "runtime/key_value_file.h"
+#include "runtime/utf8.h"
 
 namespace hfc {
 

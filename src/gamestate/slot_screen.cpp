@@ -7,11 +7,11 @@
 #include "gamestate/context.h"
 #include "gamestate/slot_file.h"
 #include "gamestate/slot_opening.h"
+#include "ui/button.h"
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "ui/popup.h"
 #include "art/front_art.h"
-#include "art/sounds.h"
 
 namespace hfc {
 
@@ -60,68 +60,45 @@ SlotLabel read_label(const Storage& storage, int numero) {
     return label;
 }
 
-class SlotButton : public Instance {
+class SlotButton : public Button {
   public:
-    SlotButton(const Settings& settings, int numero, SlotLabel label)
-        : settings_(settings), numero_(numero), label_(std::move(label)) {
-        picture = &pictures::slot_button();
+    SlotButton(const Settings& settings, int numero, SlotLabel shown)
+        : Button(settings, pictures::slot_button(), Tri{}, [numero](World& w) { open_slot(w, numero); }),
+          numero_(numero),
+          label_(std::move(shown)) {
         scale = {0.7, 0.8};
-        clickable = true;
-    }
-    void on_press(World& world, int touch, Vec2) override {
-        if (touch != 0) return;
-        frame = 1;
-        world.play(static_cast<int>(Som::click));
-    }
-    void on_leave(World&) override { frame = 0; }
-    void on_release(World& world, int touch, Vec2) override {
-        if (touch != 0) return;
-        frame = 0;
-        open_slot(world, numero_);
     }
     void draw(const World& world, DrawList& out) const override {
-        Instance::draw(world, out);
+        Button::draw(world, out);  // the picture: the label is empty
         std::string text = label_.name;
         if (!label_.exists) text = std::string(kNewSave.in(settings_.idioma)) + std::to_string(numero_);
         if (!label_.readable) text = std::string(kUnreadableLabel.in(settings_.idioma));
         TextStyle style = centred(Font::notice, 30);
         style.fit_width = 250;
-        // The club's name stands as typed, on one line.
-        out.text(
-            text,
-            [&] {
-                TextStyle s = style;
-                s.colour = kBlack;
-                return s;
-            }(),
-            pos + Vec2{16, 2 + (frame == 1 ? 2.0 : 0.0)});
-        out.text(text, style, pos + Vec2{15, (frame == 1 ? 2.0 : 0.0)});
+        // The club's name stands as typed, on one line: a '#' in it breaks nothing, so no shadowed_text here.
+        TextStyle shadow = style;
+        shadow.colour = kBlack;
+        const Vec2 at = pos + Vec2{15, frame == 1 ? 2.0 : 0.0};
+        out.text(text, shadow, at + Vec2{1, 2});
+        out.text(text, style, at);
     }
 
   private:
-    const Settings& settings_;
     int numero_;
     SlotLabel label_;
 };
 
-class ResetButton : public Instance {
+// Shown only where the slot's file exists; its release asks before the file goes.
+class ResetButton : public Button {
   public:
     ResetButton(const Settings& settings, int numero, bool file_existed)
-        : settings_(settings), numero_(numero), existed_(file_existed) {
-        picture = &pictures::reset_button();
-        clickable = existed_;
-        visible = existed_;
-    }
-    void on_press(World& world, int touch, Vec2) override {
-        if (touch != 0) return;
-        frame = 1;
-        world.play(static_cast<int>(Som::click));
-    }
-    void on_leave(World&) override { frame = 0; }
-    void on_release(World& world, int touch, Vec2) override {
-        if (touch != 0 || !existed_) return;
-        frame = 0;
-        question_ = ask(world, settings_, std::string(kResetQuestion[numero_ - 1].in(settings_.idioma)));
+        : Button(settings, pictures::reset_button(), Tri{},
+                 [this](World& w) {
+                     question_ = ask(w, settings_, std::string(kResetQuestion[numero_ - 1].in(settings_.idioma)));
+                 }),
+          numero_(numero) {
+        clickable = file_existed;
+        visible = file_existed;
     }
     void on_answer(World& world, int question, bool yes) override {
         if (question_ == 0 || question != question_) return;
@@ -138,9 +115,7 @@ class ResetButton : public Instance {
     }
 
   private:
-    const Settings& settings_;
     int numero_;
-    bool existed_;
     int question_ = 0;
     bool restart_ = false;
 };

@@ -74,11 +74,6 @@ EntryCard::EntryCard(Familia familia, int indice) : familia_(familia), indice_(i
     clickable = true;
 }
 
-void EntryCard::on_create(World&) {
-    // A stadium card set left of the room is a stand-in that is never to be seen.
-    if (familia_ == Familia::estadio && pos.x < 0) visible = false;
-}
-
 void EntryCard::on_release(World& world, int touch, Vec2) {
     if (touch != 0 || !(world.under_pointer() == handle()) || message_open(world)) return;
     if (world.room() != static_cast<int>(loja(familia_).sala) || !context(world).slot) return;

@@ -11,7 +11,6 @@ class EntryCard : public Instance {
   public:
     EntryCard(Familia familia, int indice);
 
-    void on_create(World& world) override;
     void on_release(World& world, int touch, Vec2 at) override;
     void draw(const World& world, DrawList& out) const override;
 

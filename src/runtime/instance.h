@@ -33,7 +33,6 @@ class Instance {
     virtual void on_release(World&, int /*touch*/, Vec2 /*at*/) {}  // a release on it, the press begun in this room
     virtual void on_leave(World&) {}                                // the pointer left it
     virtual void on_press_anywhere(World&, int /*touch*/, Vec2 /*at*/) {}
-    virtual void on_hold_anywhere(World&, int /*touch*/, Vec2 /*at*/) {}
     virtual void on_release_anywhere(World&, int /*touch*/, Vec2 /*at*/) {}
     virtual void on_answer(World&, int /*question*/, bool /*yes*/) {}
     virtual void on_update(World&) {}

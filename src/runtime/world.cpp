@@ -5,17 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/utf8.h"
+
 namespace hfc {
 
 namespace {
-
-void erase_last_character(std::string& s) {
-    while (!s.empty()) {
-        const auto c = static_cast<unsigned char>(s.back());
-        s.pop_back();
-        if ((c & 0xC0) != 0x80) break;  // stop once a character's first byte is gone
-    }
-}
 
 bool boxes_touch(const Box& a, const Box& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
@@ -140,8 +134,6 @@ void World::pointer_phase() {
             if (over && live(*over)) over->on_press(*this, t, at);  // a leave handler may have ended it
             if (!modal_open) each_live([&](Instance& i) { i.on_press_anywhere(*this, t, at); });
         }
-        if (touch.down && !touch.pressed && !modal_open)
-            each_live([&](Instance& i) { i.on_hold_anywhere(*this, t, at); });
         if (touch.released) {
             const bool same_room = press_visit_[static_cast<std::size_t>(t)] == room_visits_;
             press_visit_[static_cast<std::size_t>(t)] = -1;
@@ -242,7 +234,7 @@ FrameOutput World::step(const Input& input) {
     touches_ = input.touches;
     for (const char c : input.typed) {
         if (c == '\b')
-            erase_last_character(typed_);
+            drop_last_character(typed_);
         else
             typed_ += c;
     }

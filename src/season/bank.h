@@ -1,8 +1,7 @@
-// The bank: loans while the debt stays within its limit, repayments from the cash, and the bank screen.
+// The bank's rules: loans while the debt stays within its limit, repayments from the cash.
 #pragma once
 
 #include "gamestate/career.h"
-#include "runtime/world.h"
 
 namespace hfc {
 
@@ -17,8 +16,5 @@ void pagar(Valores& valores, double quantia);
 
 // Pays back as much of the debt as the cash allows.
 void pagar_tudo(Valores& valores);
-
-// The bank counter: two displays, the loan and repay buttons of its two modes, and the way back to the events.
-void build_banco(World& world);
 
 }  // namespace hfc

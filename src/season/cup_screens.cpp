@@ -32,8 +32,7 @@ void build_cup_screen(World& world, int nivel, bool chave) {
     world.create<CupController>({0, 0}, nivel);
     world.create<CupTie>({0, 0}, nivel);
     if (!chave) create_play_button(world, {500, 510});
-    world.create<BackButton>(
-        kReturnPlace, context(world).settings, [](World& w) { go_to(w, Room::eventos); }, cup_won_open);
+    create_back_to_events(world, {}, cup_won_open);
 }
 
 }  // namespace hfc

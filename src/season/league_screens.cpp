@@ -54,11 +54,6 @@ class TableHeading : public Instance {
 
 bool panel_open(const World& w) { return season_end_open(w) || cup_won_open(w); }
 
-void back_to_events(World& world) {
-    world.create<BackButton>(
-        kReturnPlace, context(world).settings, [](World& w) { go_to(w, Room::eventos); }, panel_open);
-}
-
 }  // namespace
 
 void build_times(World& world) {
@@ -68,7 +63,7 @@ void build_times(World& world) {
     world.create<LeagueController>({0, 0}, true);
     world.create<LeagueTable>({645, 65});
     create_play_button(world, {240, 460});
-    back_to_events(world);
+    create_back_to_events(world, {}, panel_open);
 }
 
 void build_classificacao(World& world) {
@@ -78,7 +73,7 @@ void build_classificacao(World& world) {
     world.create<TableHeading>({300, 330});
     world.create<LeagueController>({0, 0}, false);
     world.create<LeagueTable>({645, 65});
-    back_to_events(world);
+    create_back_to_events(world, {}, panel_open);
 }
 
 }  // namespace hfc

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "season/bank.h"
 #include "season/club_records.h"
 #include "season/league_fixtures.h"
 #include "season/league_table.h"
@@ -100,15 +101,7 @@ FimTemporada encerrar_temporada(Career& career, int pos) {
     const PremioTemporada premio = premio_temporada(pos, divisao);
     v.Money += premio.dinheiro;
     v.torcida += premio.torcida;
-    if (v.dinheiro_emprestado > 0) {
-        if (v.Money >= v.dinheiro_emprestado) {
-            v.Money -= v.dinheiro_emprestado;
-            v.dinheiro_emprestado = 0;
-        } else {
-            v.dinheiro_emprestado -= v.Money;
-            v.Money = 0;
-        }
-    }
+    if (v.dinheiro_emprestado > 0) pagar_tudo(v);
     return fim;
 }
 

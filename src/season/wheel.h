@@ -41,7 +41,6 @@ class Roleta : public Instance {
 };
 
 // The wheel screen. While the prize box stands it cannot be left.
-
 void build_roleta(World& world);
 
 }  // namespace hfc

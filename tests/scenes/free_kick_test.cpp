@@ -224,6 +224,71 @@ TEST(WingCross, ForwardsAreMovedInsideTheirCirclesBeforeTheCross) {
     EXPECT_GT(distance(j->pos, casa), 1);
 }
 
+// The cross with its defenders gone and one forward left, whom the ball counts as the nearest.
+AtacanteFalta& so_um_atacante(World& w, std::size_t k) {
+    for (AdversarioFalta* a : w.all<AdversarioFalta>()) w.destroy(*a);
+    std::vector<AtacanteFalta*> frente = w.all<AtacanteFalta>();
+    AtacanteFalta& j = *frente.at(k);
+    for (AtacanteFalta* a : frente)
+        if (a != &j) w.destroy(*a);
+    w.first<BolaFalta>()->proximo_j = j.handle();
+    return j;
+}
+
+// The launched ball lying on the ground at `onde`, rolling at `rumo` and `velocidade`.
+void no_chao(BolaFalta& bola, Vec2 onde, double rumo = 0, double velocidade = 0) {
+    bola.chutou = true;
+    bola.pos = onde;
+    bola.voo.height = bola.voo.angle = bola.voo.start_angle = 0;
+    bola.direction = rumo;
+    bola.speed = velocidade;
+}
+
+// The nearest forward with the ball beyond his circle and no order to run or stop turns to the ball and runs on.
+TEST(WingCross, AForwardWithNoOrderTurnsToTheBallAndKeepsRunning) {
+    Driver d(14, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_falta(d, ModoFalta::jogada);
+    World& w = d.game().world();
+    AtacanteFalta* j = &so_um_atacante(w, 0);
+    ASSERT_GT(j->range, 0);
+    // Rolling away from him, out of his reach.
+    no_chao(*w.first<BolaFalta>(), j->casa + Vec2{j->range + 40, 0}, 0, 1);
+    j->direction = 270;
+    j->speed = 0.6;
+    d.wait(1);
+    EXPECT_FALSE(w.exists<Banner>());
+    EXPECT_NEAR(j->direction, 0, 1);
+    EXPECT_DOUBLE_EQ(j->speed, 0.6);
+}
+
+// A defender holding the ball draws it at depth -1 once it lies more than 8 below his y, else at 1; one who does
+// not hold it leaves the ball its own depth.
+TEST(WingCross, ADefenderHoldingTheBallSetsItsDepth) {
+    struct Caso {
+        bool segura;
+        double abaixo;
+        int depth;
+    };
+    for (const Caso& c : {Caso{true, 9, -1}, Caso{true, 8, 1}, Caso{true, -20, 1}, Caso{false, 20, 0}}) {
+        Driver d(15, test::arquivos_com_elenco(test::Elenco::melhor));
+        abrir_falta(d, ModoFalta::jogada);
+        World& w = d.game().world();
+        BolaFalta* bola = w.first<BolaFalta>();
+        std::vector<AdversarioFalta*> defesa = w.all<AdversarioFalta>();
+        AdversarioFalta* z = defesa[0];
+        for (AdversarioFalta* a : defesa)
+            if (a != z) w.destroy(*a);
+        for (AtacanteFalta* a : w.all<AtacanteFalta>()) w.destroy(*a);
+        bola->proximo_a = z->handle();
+        no_chao(*bola, z->pos + Vec2{0, c.abaixo});
+        z->dominado = c.segura;
+        z->chutou = true;  // no new touch
+        d.wait(1);
+        const int propria = -static_cast<int>(bola->pos.y);
+        EXPECT_EQ(bola->depth, c.segura ? c.depth : propria) << c.segura << " " << c.abaixo;
+    }
+}
+
 // A ball at rest that the nearest forward cannot reach in time ends the cross by the same rule as any ball nobody
 // plays, however long he would still run.
 TEST(WingCross, ABallAtRestThatNobodyPlaysEndsTheCross) {
@@ -231,17 +296,9 @@ TEST(WingCross, ABallAtRestThatNobodyPlaysEndsTheCross) {
     abrir_falta(d, ModoFalta::jogada);
     World& w = d.game().world();
     BolaFalta* bola = w.first<BolaFalta>();
-    for (AdversarioFalta* a : w.all<AdversarioFalta>()) w.destroy(*a);
-    std::vector<AtacanteFalta*> frente = w.all<AtacanteFalta>();
-    AtacanteFalta* j = frente[1];
-    for (AtacanteFalta* a : frente)
-        if (a != j) w.destroy(*a);
+    AtacanteFalta* j = &so_um_atacante(w, 1);
     j->velocidade = 0.15;
-    bola->proximo_j = j->handle();
-    bola->chutou = true;
-    bola->pos = j->casa + Vec2{std::min(j->range * 0.8, 80.0), 0};
-    bola->speed = 0;
-    bola->voo.height = bola->voo.angle = bola->voo.start_angle = 0;
+    no_chao(*bola, j->casa + Vec2{std::min(j->range * 0.8, 80.0), 0});
     j->direction = 0;  // already running at it
     j->speed = j->velocidade;
     d.wait(kQuadrosSemDono - 10);

@@ -19,10 +19,11 @@ tap() {
     sleep 0.05
 }
 
-# Screens told apart by a plain patch of colour where each has one.
-hub() { plain 400 460 47 159 74; }                    # the green PLAY button, beside its word
-in_match_room() { plain 225 30 241 239 234; }         # the home club's name plate over the score
-post_match_panel() { plain 352 422 240 232 213; }     # the result ribbon across the panel
+# Screens told apart by plain patches of colour where each has them (two where a scene's grass could pass for one).
+hub() { plain 400 460 47 159 74 && plain 125 324 19 40 73; }          # PLAY beside its word; the shops' panel
+in_match_room() { plain 225 30 241 239 234; }                         # the home club's name plate over the score
+post_match_panel() { plain 352 422 240 232 213; }                     # the result ribbon across the panel
+league_table() { plain 180 367 20 40 73 && plain 852 402 35 57 44; }  # the division's panel; the chalkboard
 
 click 500 320                                         # START
 click 500 170                                         # the first slot, empty
@@ -74,10 +75,12 @@ near_balls=("480 190" "455 270" "460 357" "350 357" "400 425" "520 425" "620 425
 next=0
 kicks=0
 end=$((SECONDS + 100))
-until in_match_room && post_match_panel; do
-    ((SECONDS < end)) || fail "the match did not reach its final whistle"
+# The post-match panel's click leads on to the league table (a last tap of a scene may already have given it).
+until league_table; do
+    ((SECONDS < end)) || fail "the match did not reach the league table"
     kill -0 "$pid" || fail "the game died during the match"
     if in_match_room; then
+        if post_match_panel; then click 500 300; fi
         sleep 0.3
         continue
     fi
@@ -93,15 +96,15 @@ until in_match_room && post_match_panel; do
     kicks=$((kicks + 1))
 done
 
-echo "${SECONDS}s: the final whistle, after $kicks kicks in the scenes"
-click 500 300                                         # the panel: on to the league table
+echo "${SECONDS}s: the final whistle and the league table, after $kicks kicks in the scenes"
 click 950 42                                          # back to the events screen
 click 950 42                                          # back to the hub
 wait_for 5 hub || fail "the league table did not lead back to the hub"
 before=$(stat -c %Y "$work/save1.ini")
 sleep 1.1                                             # so that a new write shows in the file's time
 click 130 42                                          # the manual save
-wait_for 5 test "$(stat -c %Y "$work/save1.ini")" -gt "$before" || fail "the save button wrote nothing"
+saved_since() { (($(stat -c %Y "$work/save1.ini") > before)); }
+wait_for 5 saved_since || fail "the save button wrote nothing"
 
 # The slot file: the second date is next, the first week is booked in the table with all five results (3 points for
 # a win, 1 each for a draw), and the squad and the name are stored.

@@ -13,6 +13,7 @@
 #include "art/fonts.h"
 #include "art/new_game_art.h"
 #include "art/sounds.h"
+#include "runtime/utf8.h"
 
 namespace hfc {
 

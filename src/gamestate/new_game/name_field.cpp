@@ -1,45 +1,19 @@
-// The club-name field's update, blink and drawing, and the character counting it shares with the keys.
+// The club-name field's update, blink and drawing.
 #include "gamestate/new_game/name_field.h"
 
 #include "gamestate/context.h"
 #include "ui/label.h"
 #include "art/fonts.h"
 #include "art/new_game_art.h"
+#include "runtime/utf8.h"
 
 namespace hfc {
 
 namespace {
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 constexpr Vec2 kNoticeAt{505, 300};  // in the camera view
 
 }  // namespace
-
-std::size_t character_count(std::string_view text) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (i == 0 || !continuation(text[i])) ++n;
-    return n;
-}
-
-std::string_view first_characters(std::string_view text, std::size_t n) {
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i != 0 && continuation(text[i])) continue;
-        if (seen == n) return text.substr(0, i);
-        ++seen;
-    }
-    return text;
-}
-
-void drop_last_character(std::string& text) {
-    while (!text.empty()) {
-        const bool first_byte = !continuation(text.back()) || text.size() == 1;
-        text.pop_back();
-        if (first_byte) break;
-    }
-}
 
 NameField::NameField() {
     picture = &pictures::name_field();

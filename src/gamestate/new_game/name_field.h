@@ -1,20 +1,11 @@
 // The club-name field: it shows the name as the keys type it, blinking, and cuts it to ten characters.
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <string_view>
-
 #include "runtime/instance.h"
 
 namespace hfc {
 
 inline constexpr int kNameLimit = 10;  // characters, not bytes
-
-// UTF-8 texts counted and cut by characters; a stray continuation byte goes with the character before it.
-[[nodiscard]] std::size_t character_count(std::string_view text);
-[[nodiscard]] std::string_view first_characters(std::string_view text, std::size_t n);
-void drop_last_character(std::string& text);
 
 // Puts the placeholder into `nome` at its creation; from the first press on the screen it copies the first ten
 // characters of the typed-text buffer into `nome` at every update, leaving the buffer as it is.

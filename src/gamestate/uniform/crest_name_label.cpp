@@ -7,6 +7,7 @@
 #include "art/fonts.h"
 #include "art/raster.h"
 #include "art/uniform_art.h"
+#include "runtime/utf8.h"
 
 namespace hfc {
 
@@ -15,9 +16,6 @@ namespace {
 constexpr double kNameSize = 25;
 constexpr Vec2 kShadowShift{-2, -2};
 constexpr double kShadowAlpha = 0.5;
-
-// A byte that continues a UTF-8 sequence.
-bool continues(unsigned char c) { return (c & 0xc0) == 0x80; }
 
 // Combining accents (U+0300 to U+036F) stay with the letter before them.
 bool combining(const std::string& s, std::size_t at) {
@@ -30,7 +28,7 @@ std::vector<std::string> characters(const std::string& s) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < s.size();) {
         std::size_t j = i + 1;
-        while (j < s.size() && continues(static_cast<unsigned char>(s[j]))) ++j;
+        while (j < s.size() && continues_character(s[j])) ++j;
         if (!out.empty() && combining(s, i))
             out.back() += s.substr(i, j - i);
         else

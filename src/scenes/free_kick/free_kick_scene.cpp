@@ -76,8 +76,10 @@ void Barreira::on_update(World& world) {
     animar();
     profundidade_por_y();
     const BolaFalta* bola = world.first<BolaFalta>();
-    if (!bola || verificou || bola->voltando) return;
+    if (!bola) return;
+    // The margin is drawn every frame, also once he has decided.
     const double alcance = bola->speed * kQuadrosLeitura - world.random().real(0, kMargemLeitura);
+    if (verificou || bola->voltando) return;
     if (!(bola->pos.y > pos.y) || distancia_caixa(bounds(shape()), bola->pos) >= alcance) return;
     const double x_cruza = ponto_de_cruzamento(bola->pos, bola->direction, pos.y);
     if (std::abs(x_cruza - pos.x) >= kLateralBarreira) return;
@@ -166,6 +168,7 @@ void BolaFalta::on_update(World& world) {
     else
         saidas(world);
     profundidade();
+    if (modo == ModoFalta::jogada) profundidade_do_cruzamento(world);
 }
 
 // ---- set-up ----

@@ -78,6 +78,7 @@ class BolaFalta : public BolaDeGol {
     void cruzamento(World& world);
     void saidas(World& world);
     void saidas_do_cruzamento(World& world);
+    void profundidade_do_cruzamento(World& world);
 };
 
 // The wing cross's players, in wing_cross.cpp.

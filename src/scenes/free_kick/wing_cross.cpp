@@ -27,6 +27,7 @@ constexpr double kAlcanceDefensor = 200;
 constexpr double kVelocidadeCorte = 4.5;
 constexpr double kImpulsoCorte = 6;
 constexpr double kSeparacao = 20;
+constexpr double kPeBola = 8;  // a ball more than this below a defender's y lies in front of him
 
 struct Faixa {
     int x0, x1, y0, y1;
@@ -132,7 +133,8 @@ void AtacanteFalta::on_update(World& world) {
     lancada_ = lancada;
     const bool ocupado = chutando || cabeceando;
     const bool proximo = bola->proximo_j == handle();
-    if (!ocupado) ficar_virado(*this, bola->pos);
+    // He turns to the ball and keeps his motion: with no order below he runs on as he was.
+    if (!ocupado) virar_para(*this, bola->pos);
     if (!proximo) {
         movimentar = false;
         if (!ocupado) {
@@ -274,6 +276,13 @@ void BolaFalta::cruzamento(World& world) {
     world.play(static_cast<int>(Som::bola));
     primeiroKick = false;
     repouso = 0;
+}
+
+// A defender who holds the ball has it drawn at depth -1 once it lies more than 8 below his y, else at 1. The ball
+// applies this itself, after its own depth, so that it holds whatever the order of the frame's updates.
+void BolaFalta::profundidade_do_cruzamento(World& world) {
+    for (const AdversarioFalta* d : world.all<AdversarioFalta>())
+        if (d->dominado) depth = d->pos.y + kPeBola < pos.y ? -1 : 1;
 }
 
 void BolaFalta::saidas_do_cruzamento(World& world) {
