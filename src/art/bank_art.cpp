@@ -1,4 +1,4 @@
-// Painters of the events screen and the bank counter.
+// Painters of the events screen and its bank and wheel icons.
 #include "art/bank_art.h"
 
 #include <cmath>
@@ -12,9 +12,6 @@ namespace hfc::pictures {
 namespace {
 
 using namespace kit;
-
-constexpr Colour kBrass = 0xc99a3c;
-constexpr Colour kWood = 0x5b3321;
 
 Picture make(std::string_view name, Vec2 size, Vec2 origin, int frames, PaintFn paint) {
     return Picture{name, size, origin, frames, paint, box_shape(size, origin), {}};
@@ -179,124 +176,10 @@ void paint_wheel_icon(PaintContext& p, int frame) {
     }
 }
 
-// --- The bank counter --------------------------------------------------------------------------------------
-
-void paint_bank(PaintContext& p, int) {
-    cairo_t* cr = p.cr;
-    // The hall's back wall, lamps along the top.
-    fade(cr, 0, 270, kNavy, kPanel);
-    cairo_paint(cr);
-    for (double x : {170.0, 500.0, 830.0}) glow(cr, x, 0, 220, 0xffe2a0, 0.14);
-    // Pilasters.
-    for (double x : {34.0, 944.0}) {
-        cairo_rectangle(cr, x, 60, 22, 210);
-        fade(cr, 60, 270, kSteel, kPanel, 1.1, 0.8);
-        cairo_fill(cr);
-    }
-    // The cornice and the grille's rail.
-    cairo_rectangle(cr, 0, 64, 1000, 8);
-    fill(cr, kBrass, 1, 0.8);
-    cairo_rectangle(cr, 0, 72, 1000, 3);
-    fill(cr, 0x000000, 0.3);
-    // The teller's grille between and around the two plaques.
-    for (double x = 92; x < 912; x += 18) {
-        cairo_rectangle(cr, x, 75, 4, 190);
-        fade(cr, 75, 265, kBrass, kBrass, 1.1, 0.6);
-        cairo_fill(cr);
-    }
-    for (double y : {130.0, 200.0}) {
-        cairo_rectangle(cr, 90, y, 822, 3);
-        fill(cr, kBrass, 0.9, 0.7);
-    }
-    // Two dark plaques carry the displays and their titles.
-    for (double x : {95.0, 515.0}) {
-        plate(cr, x, 84, 390, 128, kPanel, 14, 4);
-        rounded(cr, x + 8, 92, 374, 112, 10);
-        stroke(cr, kGold, 1.2, 0.5);
-    }
-    // The counter's marble top, seen from above.
-    cairo_rectangle(cr, 0, 262, 1000, 104);
-    fade(cr, 262, 366, 0xe9e2d0, 0xcfc5ad);
-    cairo_fill(cr);
-    // Veins in the marble, the same every time.
-    cairo_set_line_width(cr, 1);
-    for (int i = 0; i < 9; ++i) {
-        const double x0 = 40 + i * 118;
-        cairo_move_to(cr, x0, 266);
-        cairo_curve_to(cr, x0 + 30, 290, x0 - 20, 320, x0 + 40, 362);
-        ink(cr, 0x9a927e, 0.25);
-        cairo_stroke(cr);
-    }
-    cairo_rectangle(cr, 0, 262, 1000, 4);
-    fill(cr, 0x000000, 0.25);
-    // The brass edge and the wooden front.
-    cairo_rectangle(cr, 0, 364, 1000, 10);
-    fade(cr, 364, 374, 0xf0c868, kBrass);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0, 374, 1000, 188);
-    fade(cr, 374, 562, kWood, kWood, 0.95, 0.55);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0, 374, 1000, 6);
-    fill(cr, 0x000000, 0.35);
-    // Planks of the counter's front.
-    for (double x = 0; x < 1000; x += 50) {
-        cairo_move_to(cr, x + 0.5, 380);
-        cairo_line_to(cr, x + 0.5, 562);
-        stroke(cr, 0x000000, 1, 0.18);
-    }
-    // The brass-edged strip that carries the terms of a loan.
-    cairo_rectangle(cr, 0, 466, 1000, 80);
-    fill(cr, 0x1c0f09, 0.55);
-    for (double y : {466.0, 545.0}) {
-        cairo_rectangle(cr, 0, y, 1000, 2);
-        fill(cr, kBrass, 0.7);
-    }
-}
-
-void paint_banknote(PaintContext& p, int frame) {
-    cairo_t* cr = p.cr;
-    const double dy = frame == 1 ? 3 : 0, x = 8, y = 6 + dy, w = 184, h = 70;
-    rounded(cr, x - 2, y + (frame == 1 ? 2 : 6), w + 4, h, 6);
-    fill(cr, 0x000000, frame == 1 ? 0.2 : 0.3);
-    rounded(cr, x, y, w, h, 5);
-    fade(cr, y, y + h, 0x3f8f5a, 0x24683d, frame == 1 ? 0.9 : 1, frame == 1 ? 0.9 : 1);
-    cairo_fill(cr);
-    rounded(cr, x + 6, y + 6, w - 12, h - 12, 4);
-    stroke(cr, 0xd8f0d0, 1.5, 0.55);
-    // Guilloche rosettes at both ends.
-    for (double cx : {x + 24, x + w - 24}) {
-        for (int i = 0; i < 6; ++i) {
-            oval(cr, cx, y + h / 2, 14 - i * 2, 18 - i * 2.4);
-            stroke(cr, 0xd8f0d0, 0.8, 0.35);
-        }
-    }
-    // A darker middle band for the label.
-    rounded(cr, x + 34, y + 13, w - 68, h - 26, 6);
-    fill(cr, 0x0d3a1f, 0.5);
-}
-
-void paint_display(PaintContext& p, int) {
-    cairo_t* cr = p.cr;
-    rounded(cr, 4, 6, 352, 62, 12);
-    fill(cr, 0x000000, 0.35);
-    rounded(cr, 4, 4, 352, 60, 12);
-    fade(cr, 4, 64, 0xf0c868, 0x8a6420);
-    cairo_fill(cr);
-    rounded(cr, 10, 10, 340, 48, 8);
-    fade(cr, 10, 58, 0x07101d, 0x12233c);
-    cairo_fill(cr);
-    rounded(cr, 14, 12, 332, 14, 6);
-    fill(cr, 0xffffff, 0.06);
-}
-
 }  // namespace
 
 const Picture& events_backdrop() {
     static const Picture p = make("events_backdrop", {1000, 562}, {0, 0}, 1, paint_events);
-    return p;
-}
-const Picture& bank_backdrop() {
-    static const Picture p = make("bank_backdrop", {1000, 562}, {0, 0}, 1, paint_bank);
     return p;
 }
 const Picture& bank_icon_button() {
@@ -305,14 +188,6 @@ const Picture& bank_icon_button() {
 }
 const Picture& wheel_icon_button() {
     static const Picture p = make("wheel_icon_button", {150, 150}, {75, 75}, 2, paint_wheel_icon);
-    return p;
-}
-const Picture& banknote() {
-    static const Picture p = make("banknote", {200, 84}, {100, 42}, 2, paint_banknote);
-    return p;
-}
-const Picture& bank_display() {
-    static const Picture p = make("bank_display", {360, 72}, {180, 36}, 1, paint_display);
     return p;
 }
 

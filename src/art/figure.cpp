@@ -895,10 +895,16 @@ std::vector<Vec2> convex_hull(std::vector<Vec2> pts) {
 
 // The outline of a ring of the trunk: an ellipse `rx` wide and `ry` deep around `centre`, in the axes of `b`.
 void ring(std::vector<Vec2>& out, const View& v, P3 centre, const Basis& b, double rx, double ry) {
-    for (int i = 0; i < 16; ++i) {
-        const double t = i * 2 * kPi / 16;
-        out.push_back(v.at(centre + b.r * (rx * std::cos(t)) + b.f * (ry * std::sin(t))));
-    }
+    // Its sixteen directions, worked out once: every figure's every frame has five rings.
+    static const std::array<Vec2, 16> directions = [] {
+        std::array<Vec2, 16> all{};
+        for (int i = 0; i < 16; ++i) {
+            const double t = i * 2 * kPi / 16;
+            all[i] = {std::cos(t), std::sin(t)};
+        }
+        return all;
+    }();
+    for (const Vec2& d : directions) out.push_back(v.at(centre + b.r * (rx * d.x) + b.f * (ry * d.y)));
 }
 
 Part capsule(const View& v, P3 a, P3 b, double width, Rgb colour, bool solid = true) {
@@ -916,6 +922,25 @@ Part band(const View& v, P3 at, P3 along, double width, double thickness, Rgb co
 Part circle(const View& v, P3 c, double radius, Rgb colour, bool solid = true) {
     const Vec2 at = v.at(c);
     return {Kind::circle, at, at, {}, radius * 2, colour, solid};
+}
+
+// The hair that reaches past the head, each piece with the point that decides whether it is behind the head: the
+// curls (style 2), the bun (3) and the quiff (5); the other styles stay inside it.
+template <class Add>
+void hair_past_head(const Skeleton& k, const View& v, int style, Rgb hair, Add add) {
+    if (style == 2) {
+        for (double sx : {-1.0, 0.0, 1.0}) {
+            const P3 at = k.head + k.bh.u * (kHeadRadius * 0.62) + k.bh.r * (sx * kHeadRadius * 0.6) - k.bh.f * 1.2;
+            add(at, circle(v, at, 2.6, hair));
+        }
+    } else if (style == 3) {
+        const P3 a = k.head - k.bh.f * (kHeadRadius * 0.8) + k.bh.u * 0.8;
+        const P3 b = k.head - k.bh.f * (kHeadRadius * 1.3) - k.bh.u * 2.4;
+        add(lerp(a, b, 0.5), capsule(v, a, b, 3.2, hair));
+    } else if (style == 5) {
+        const P3 at = k.head + k.bh.u * (kHeadRadius * 0.78) + k.bh.f * (kHeadRadius * 0.3);
+        add(at, circle(v, at, 2.4, hair));
+    }
 }
 
 Figure build(Anim anim, int frame, int sector, const Kit& kit) {
@@ -995,19 +1020,7 @@ Figure build(Anim anim, int frame, int sector, const Kit& kit) {
     auto extra = [&](P3 at, const Part& part) { (behind(at) ? back : front).push_back(part); };
     extra(k.head + k.bh.f * (kHeadRadius + 0.3) - k.bh.u * 0.7,
           circle(v, k.head + k.bh.f * (kHeadRadius + 0.3) - k.bh.u * 0.7, 1.05, skin));
-    if (kit.hair_style == 2) {
-        for (double sx : {-1.0, 0.0, 1.0}) {
-            const P3 at = k.head + k.bh.u * (kHeadRadius * 0.62) + k.bh.r * (sx * kHeadRadius * 0.6) - k.bh.f * 1.2;
-            extra(at, circle(v, at, 2.6, hair));
-        }
-    } else if (kit.hair_style == 3) {
-        const P3 a = k.head - k.bh.f * (kHeadRadius * 0.8) + k.bh.u * 0.8;
-        const P3 b = k.head - k.bh.f * (kHeadRadius * 1.3) - k.bh.u * 2.4;
-        extra(lerp(a, b, 0.5), capsule(v, a, b, 3.2, hair));
-    } else if (kit.hair_style == 5) {
-        const P3 at = k.head + k.bh.u * (kHeadRadius * 0.78) + k.bh.f * (kHeadRadius * 0.3);
-        extra(at, circle(v, at, 2.4, hair));
-    }
+    hair_past_head(k, v, kit.hair_style, hair, extra);
     for (const Part& p : back) head.parts.push_back(p);
     head.parts.push_back(circle(v, k.head, kHeadRadius, hair));
     for (const Part& p : front) head.parts.push_back(p);
@@ -1291,26 +1304,28 @@ void grow_box(Box& b, Vec2 p, double r) {
     b.max.y = std::max(b.max.y, p.y + r);
 }
 
+void grow_box(Box& b, const Part& p) {
+    switch (p.kind) {
+        case Kind::capsule:
+            grow_box(b, p.a, p.width / 2 + kOutline);
+            grow_box(b, p.b, p.width / 2 + kOutline);
+            break;
+        case Kind::hull:
+            for (Vec2 q : p.hull) grow_box(b, q, 0.6 + kOutline);
+            break;
+        case Kind::circle:
+        case Kind::ball:
+        case Kind::band:
+            grow_box(b, p.a, p.width / 2 + kOutline);
+            if (p.kind == Kind::band) grow_box(b, p.b, p.width / 2 + kOutline);
+            break;
+    }
+}
+
 Box painted_box(const Figure& fig) {
     Box b{{1e9, 1e9}, {-1e9, -1e9}};
     for (const Group& g : fig.groups)
-        for (const Part& p : g.parts) {
-            switch (p.kind) {
-                case Kind::capsule:
-                    grow_box(b, p.a, p.width / 2 + kOutline);
-                    grow_box(b, p.b, p.width / 2 + kOutline);
-                    break;
-                case Kind::hull:
-                    for (Vec2 q : p.hull) grow_box(b, q, 0.6 + kOutline);
-                    break;
-                case Kind::circle:
-                case Kind::ball:
-                case Kind::band:
-                    grow_box(b, p.a, p.width / 2 + kOutline);
-                    if (p.kind == Kind::band) grow_box(b, p.b, p.width / 2 + kOutline);
-                    break;
-            }
-        }
+        for (const Part& p : g.parts) grow_box(b, p);
     if (fig.footprint.size() == 2) {
         grow_box(b, fig.footprint[0], 5);
         grow_box(b, fig.footprint[1], 5);
@@ -1486,14 +1501,16 @@ Box figure_bounds(Anim anim) {
             Box b{{1e9, 1e9}, {-1e9, -1e9}};
             for (int f = 0; f < frame_count(each); ++f)
                 for (int s = 0; s < kSectors; ++s) {
-                    // Curls, the bun and the quiff reach a little past the head; the other styles stay inside it.
-                    for (int style : {0, 2, 3, 5}) {
-                        Kit kit = plain_kit();
-                        kit.hair_style = style;
-                        const Box p = painted_box(build(each, f, s, kit));
-                        grow_box(b, p.min, 0);
-                        grow_box(b, p.max, 0);
-                    }
+                    Kit kit = plain_kit();
+                    kit.hair_style = 0;
+                    const Box p = painted_box(build(each, f, s, kit));
+                    grow_box(b, p.min, 0);
+                    grow_box(b, p.max, 0);
+                    // Only the hair that reaches past the head differs between the styles.
+                    const Skeleton k = skeleton_of(pose_at(def(each), wrap_frame(each, f)));
+                    const View v(s);
+                    for (int style : {2, 3, 5})
+                        hair_past_head(k, v, style, Rgb{}, [&](P3, const Part& part) { grow_box(b, part); });
                 }
             all[a] = {{std::floor(b.min.x - 1), std::floor(b.min.y - 1)},
                       {std::ceil(b.max.x + 1), std::ceil(b.max.y + 1)}};

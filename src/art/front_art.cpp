@@ -218,12 +218,10 @@ void paint_slots_backdrop(PaintContext& p, int) {
     cairo_close_path(cr);
     fill_gradient(cr, 0, 40, 0, 562, {{0, 0xffedbf, 0.16}, {1, 0xffedbf, 0.02}});
     glow(cr, 500, 40, 300, 0xffe8b0, 0.28);
-    cairo_rectangle(cr, 0, 0, 1000, 562);
     cairo_pattern_t* vignette = cairo_pattern_create_radial(500, 281, 220, 500, 281, 660);
     cairo_pattern_add_color_stop_rgba(vignette, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(vignette, 1, 0, 0, 0, 0.6);
-    cairo_set_source(cr, vignette);
-    cairo_fill(cr);
+    paint_soft(cr, vignette, 0, 0, 1000, 562);
     cairo_pattern_destroy(vignette);
 }
 

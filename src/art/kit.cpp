@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -74,19 +75,57 @@ void fill_gradient(cairo_t* cr, double x0, double y0, double x1, double y1, std:
     cairo_pattern_destroy(g);
 }
 
+void paint_soft(cairo_t* cr, cairo_pattern_t* gradient, double x, double y, double w, double h) {
+    // Output pixels to a pixel of the gradient's own.
+    constexpr double kCoarse = 4;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    left = std::max(left, x), top = std::max(top, y), right = std::min(right, x + w), bottom = std::min(bottom, y + h);
+    if (right <= left || bottom <= top) return;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double sx = std::hypot(m.xx, m.yx) / kCoarse, sy = std::hypot(m.xy, m.yy) / kCoarse;
+    // A pixel's margin all round, so that stretching reads no edge.
+    cairo_matrix_t to_coarse;
+    cairo_matrix_init_translate(&to_coarse, 1, 1);
+    cairo_matrix_scale(&to_coarse, sx, sy);
+    cairo_matrix_translate(&to_coarse, -left, -top);
+    cairo_surface_t* coarse =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil((right - left) * sx)) + 2,
+                                   static_cast<int>(std::ceil((bottom - top) * sy)) + 2);
+    cairo_t* cc = cairo_create(coarse);
+    cairo_set_matrix(cc, &to_coarse);
+    cairo_set_source(cc, gradient);
+    cairo_paint(cc);
+    cairo_destroy(cc);
+    cairo_pattern_t* stretched = cairo_pattern_create_for_surface(coarse);
+    cairo_pattern_set_matrix(stretched, &to_coarse);
+    cairo_pattern_set_filter(stretched, CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(stretched, CAIRO_EXTEND_PAD);
+    // The caller's path is kept, as a paint would keep it.
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_set_source(cr, stretched);
+    cairo_fill(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    cairo_pattern_destroy(stretched);
+    cairo_surface_destroy(coarse);
+}
+
+void paint_soft(cairo_t* cr, cairo_pattern_t* gradient) {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    paint_soft(cr, gradient, left, top, right - left, bottom - top);
+}
+
 void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
     cairo_pattern_add_color_stop_rgba(g, 0, channel(c, 16, 1), channel(c, 8, 1), channel(c, 0, 1), alpha);
     cairo_pattern_add_color_stop_rgba(g, 1, channel(c, 16, 1), channel(c, 8, 1), channel(c, 0, 1), 0);
-    cairo_set_source(cr, g);
     // Nothing shows beyond the radius; painting the whole picture would cost a gradient for every one of its pixels.
-    // The caller's path is kept, as a paint would keep it.
-    cairo_path_t* path = cairo_copy_path(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, cx - radius, cy - radius, 2 * radius, 2 * radius);
-    cairo_fill(cr);
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
+    paint_soft(cr, g, cx - radius, cy - radius, 2 * radius, 2 * radius);
     cairo_pattern_destroy(g);
 }
 
@@ -130,24 +169,120 @@ void pill(cairo_t* cr, double x, double y, double w, double h, Colour cap) {
     fill(cr, cap);
 }
 
-void crowd(cairo_t* cr, double x0, double y0, double x1, double y1, double step, double light, unsigned seed) {
+namespace {
+
+// One seated fan of a crowd: where he sits off his place, and what he wears.
+struct Fan {
+    double jitter = 0, lift = 0, light = 1;
+    int shirt = 0, skin = 0;
+};
+
+// A crowd repeats a block of this many fans across and rows down (an even count, so that the rows' stagger repeats
+// too); fans further off are copies of those in it.
+constexpr int kBlockFans = 24;
+constexpr int kBlockRows = 8;
+
+void paint_fan(cairo_t* cr, const Fan& f, double x, double y, double step, double light) {
     static constexpr Colour kShirts[] = {kClubBlue, kClubBlue, 0x2a7fd4, 0xffffff, kGold, kSteel, kOpponentRed};
     static constexpr Colour kSkins[] = {0xf6d2b0, 0xe8b48a, 0xc98c5e, 0x9c6540, 0x6d4429};
+    const double px = x + f.jitter, lift = f.lift * step;
+    oval(cr, px, y + step * 0.9 - lift, step * 0.46, step * 0.5);
+    fill(cr, kShirts[f.shirt], 1, light * f.light);
+    oval(cr, px, y + step * 0.25 - lift, step * 0.26, step * 0.28);
+    fill(cr, kSkins[f.skin], 1, light);
+}
+
+}  // namespace
+
+void crowd(cairo_t* cr, double x0, double y0, double x1, double y1, double step, double light, unsigned seed) {
     std::mt19937 dice(seed);
     auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(dice); };
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(dice); };
+    std::array<Fan, kBlockFans * kBlockRows> block;
+    for (Fan& f : block) {
+        f.jitter = uniform(-1, 1);
+        f.lift = uniform(0, 0.25);
+        f.shirt = pick(7);
+        f.light = uniform(0.6, 1);
+        f.skin = pick(5);
+    }
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     fill(cr, kPanel, 1, 0.7);
-    int row = 0;
-    for (double y = y0; y < y1; y += step, ++row) {
-        for (double x = x0 + (row % 2) * step / 2; x < x1; x += step) {
-            const double px = x + uniform(-1, 1), lift = uniform(0, step * 0.25);
-            oval(cr, px, y + step * 0.9 - lift, step * 0.46, step * 0.5);
-            fill(cr, kShirts[pick(7)], 1, light * uniform(0.6, 1));
-            oval(cr, px, y + step * 0.25 - lift, step * 0.26, step * 0.28);
-            fill(cr, kSkins[pick(5)], 1, light);
+
+    // Thousands of small fills cost a backdrop most of its painting, so one block is painted at the output's pixels
+    // and repeated over the inside. Repeating it needs a whole number of pixels across and down the block, so the seats
+    // are spaced to that (less than a pixel over the block's width).
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const bool upright = m.xy == 0 && m.yx == 0 && m.xx > 0 && m.yy > 0;
+    const int block_w = upright ? std::max(1, static_cast<int>(std::lround(kBlockFans * step * m.xx))) : 0;
+    const int block_h = upright ? std::max(1, static_cast<int>(std::lround(kBlockRows * step * m.yy))) : 0;
+    const double across = upright ? block_w / (kBlockFans * m.xx) : step;
+    const double down = upright ? block_h / (kBlockRows * m.yy) : step;
+    const auto fan = [&](int col, int row) -> const Fan& {
+        const int c = (col % kBlockFans + kBlockFans) % kBlockFans, r = (row % kBlockRows + kBlockRows) % kBlockRows;
+        return block[r * kBlockFans + c];
+    };
+    const auto seat_x = [&](int col, int row) { return x0 + (col + (row & 1) * 0.5) * across; };
+    int rows = 0;
+    while (y0 + rows * down < y1) ++rows;
+
+    // The inside: pixels that no fan beyond the crowd's edges reaches (the row above's shirts, the row below's heads,
+    // the seats past either end), whole pixels so that the block and the edges meet without a seam.
+    const auto dx = [&](double x) { return m.x0 + x * m.xx; };
+    const auto dy = [&](double y) { return m.y0 + y * m.yy; };
+    const double in_x0 = std::ceil(dx(x0 + 1.5)), in_x1 = std::floor(dx(x1 - step * 0.5 - 1.5));
+    const double in_y0 = std::ceil(dy(y0 + step * 0.45)),
+                 in_y1 = std::floor(dy(std::min(y1, y0 + rows * down - step * 0.3)));
+    const bool tiled = upright && in_x1 > in_x0 && in_y1 > in_y0;
+    if (tiled) {
+        cairo_surface_t* tile =
+            cairo_surface_create_similar_image(cairo_get_target(cr), CAIRO_FORMAT_ARGB32, block_w, block_h);
+        cairo_t* tc = cairo_create(tile);
+        const double left = std::floor(dx(x0)), top = std::floor(dy(y0));
+        cairo_translate(tc, dx(x0) - left, dy(y0) - top);
+        cairo_scale(tc, m.xx, m.yy);
+        cairo_translate(tc, -x0, -y0);
+        ink(tc, kPanel, 1, 0.7);
+        cairo_paint(tc);
+        // Every fan that reaches into the block, in the order of the rows, the block's own wrapped round.
+        for (int row = -1; row <= kBlockRows; ++row)
+            for (int col = -2; col <= kBlockFans + 1; ++col)
+                paint_fan(tc, fan(col, row), seat_x(col, row), y0 + row * down, step, light);
+        cairo_destroy(tc);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, in_x0, in_y0, in_x1 - in_x0, in_y1 - in_y0);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, tile, left, top);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(tile);
+    }
+    // The edges, fan by fan, around the inside.
+    cairo_save(cr);
+    if (tiled) {
+        constexpr double kFar = 1e5;
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, -kFar, -kFar, 2 * kFar, 2 * kFar);
+        cairo_rectangle(cr, in_x0, in_y0, in_x1 - in_x0, in_y1 - in_y0);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_set_matrix(cr, &m);
+    }
+    for (int row = 0; row < rows; ++row) {
+        const double y = y0 + row * down;
+        for (int col = 0; seat_x(col, row) < x1; ++col) {
+            const double x = seat_x(col, row), reach = step * 0.46 + 1;
+            if (tiled && dx(x - reach) >= in_x0 && dx(x + reach) <= in_x1 && dy(y - step * 0.3) >= in_y0 &&
+                dy(y + step * 1.4) <= in_y1)
+                continue;
+            paint_fan(cr, fan(col, row), x, y, step, light);
         }
     }
+    cairo_restore(cr);
 }
 
 void night_stadium(cairo_t* cr, unsigned seed) {

@@ -41,6 +41,11 @@ struct Stop {
 };
 // Fills the current path with a linear gradient from (x0, y0) to (x1, y1) through `stops`.
 void fill_gradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+// Paints a smooth gradient over the clip, or over the part of it in the rectangle (x, y, w, h): worked out at a
+// quarter of the output's resolution and stretched, which so soft a gradient does not show, since a radial gradient
+// costs a square root at every pixel. Keeps the current path.
+void paint_soft(cairo_t* cr, cairo_pattern_t* gradient);
+void paint_soft(cairo_t* cr, cairo_pattern_t* gradient, double x, double y, double w, double h);
 // A soft round light painted over everything.
 void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha);
 

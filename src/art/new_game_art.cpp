@@ -21,8 +21,7 @@ void floodlit(cairo_t* cr, unsigned seed) {
     cairo_pattern_t* g = cairo_pattern_create_radial(500, 300, 60, 500, 300, 520);
     cairo_pattern_add_color_stop_rgba(g, 0, 0.04, 0.09, 0.16, 0.62);
     cairo_pattern_add_color_stop_rgba(g, 1, 0.04, 0.09, 0.16, 0.2);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
+    paint_soft(cr, g);
     cairo_pattern_destroy(g);
 }
 

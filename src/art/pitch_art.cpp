@@ -346,8 +346,15 @@ void pintar_campo_frontal(PaintContext& p, int) {
     fill(cr, kLinha);
 }
 
+// The net's picture covers the goal and its roof, not the whole view: a picture of the whole view would be painted
+// for each of its frames and blended over every pixel at every frame. Its corner in the view, on whole output pixels
+// at the usual scales.
+constexpr Vec2 kCantoRede{125, 0};
+constexpr Vec2 kTamanhoRede{750, 400};
+
 void pintar_rede(PaintContext& p, int frame) {
     cairo_t* cr = p.cr;
+    cairo_translate(cr, -kCantoRede.x, -kCantoRede.y);
     const double l = kRedeEsquerda, r = kRedeDireita, t = kRedeTopo, b = kRedeBase;
     // The back of the goal seen through the mouth: darker, with the net's mesh.
     const double bulge = frame == 0 ? 0 : std::sin(frame / 8.0 * kTau / 2) * 22;
@@ -446,7 +453,7 @@ const Picture& campo_frontal() {
     return p;
 }
 const Picture& rede_frontal() {
-    static const Picture p{"pitch_goal_front_net", {1000, 562}, {0, 0}, kQuadrosRede, pintar_rede, {}, {}};
+    static const Picture p{"pitch_goal_front_net", kTamanhoRede, kCantoRede * -1.0, kQuadrosRede, pintar_rede, {}, {}};
     return p;
 }
 

@@ -276,9 +276,12 @@ void pintar_circulo(PaintContext& p, int frame) {
         cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 100);
         cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
         cairo_pattern_add_color_stop_rgb(g, 1, 0, 0, 0);
-        cairo_set_source(cr, g);
+        // The circle is drawn up to some 1,300 pixels across: its gradient is worked out coarse.
+        cairo_save(cr);
         cairo_arc(cr, 0, 0, 100, 0, kTau);
-        cairo_fill(cr);
+        cairo_clip(cr);
+        paint_soft(cr, g, -100, -100, 200, 200);
+        cairo_restore(cr);
         cairo_pattern_destroy(g);
     } else {
         cairo_arc(cr, 0, 0, 99, 0, kTau);

@@ -92,8 +92,7 @@ void paint_desk(PaintContext& p, int) {
     cairo_pattern_t* v = cairo_pattern_create_radial(560, 280, 260, 560, 280, 720);
     cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(v, 1, 0.02, 0.04, 0.08, 0.65);
-    cairo_set_source(cr, v);
-    cairo_paint(cr);
+    paint_soft(cr, v);
     cairo_pattern_destroy(v);
 
     // The rack: a dark panel with a groove for each letter.

@@ -74,8 +74,7 @@ void paint_title(PaintContext& p, int) {
     cairo_pattern_t* g = cairo_pattern_create_radial(500, 250, 40, 500, 250, 420);
     cairo_pattern_add_color_stop_rgba(g, 0, 0.04, 0.09, 0.16, 0.7);
     cairo_pattern_add_color_stop_rgba(g, 1, 0.04, 0.09, 0.16, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
+    paint_soft(cr, g);
     cairo_pattern_destroy(g);
     crest(cr, 500, 40, 118, 140);
     ribbon(cr, 500, 222, 430, 70);

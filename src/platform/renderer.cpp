@@ -23,7 +23,10 @@ void Renderer::render(const FrameOutput& frame) {
     const Vec2 view_size = frame.view.max - frame.view.min;
     const ViewMapping m = mapping(view_size);
     // Everything is painted for the output's exact scale; at a new one the old textures are only memory.
-    if (frame.release_textures || m.scale != painted_scale_) cache_.clear();
+    if (m.scale != painted_scale_)
+        cache_.clear();
+    else if (frame.release_textures)
+        cache_.release();
     painted_scale_ = m.scale;
     SDL_SetRenderDrawColor(sdl_, 0x05, 0x0b, 0x16, 255);
     SDL_RenderClear(sdl_);

@@ -2,6 +2,7 @@
 // alpha.
 #include "platform/texture_cache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,6 +16,12 @@ constexpr std::uint64_t kIdleFrames = 300;
 // Pictures up to this many pixels keep their pixels, to be turned, stretched and faded from (a figure's frame
 // is some 9,000).
 constexpr int kKeptPixels = 40'000;
+// Backdrops let go of are put aside for a while rather than destroyed: a scene lets go of the match room's textures,
+// and painting the room's backdrop again on the way back would cost that frame several frames' time. A picture this
+// big is a backdrop; the most recently used are put aside up to a total of kAsidePixels.
+constexpr long kBackdropPixels = 300'000;
+constexpr long kAsidePixels = 4'000'000;  // some 16 MB
+constexpr std::uint64_t kAsideFrames = 3600;
 
 std::string number_key(double v) {
     char buf[32];
@@ -48,9 +55,16 @@ CachedTexture TextureCache::upload(Raster raster, double scale) {
     return t;
 }
 
+TextureCache::Textures::iterator TextureCache::find_picture(const std::string& key) {
+    auto it = pictures_.find(key);
+    if (it != pictures_.end()) return it;
+    auto node = aside_.extract(key);
+    return node ? pictures_.insert(std::move(node)).position : pictures_.end();
+}
+
 const CachedTexture& TextureCache::picture(const Picture& picture, int frame, double scale) {
     std::string key = std::string(picture.name) + "#" + std::to_string(frame) + "@" + number_key(scale);
-    auto it = pictures_.find(key);
+    auto it = find_picture(key);
     if (it == pictures_.end()) {
         Raster raster = paint_picture(picture, frame, scale);
         std::shared_ptr<const Raster> upright;
@@ -67,7 +81,7 @@ const CachedTexture* TextureCache::placed(const Picture& picture, int frame, dou
     std::string key = std::string(picture.name) + "#" + std::to_string(frame) + "@" + number_key(scale.x) + "," +
                       number_key(scale.y) + "/" + number_key(angle) + "/" + number_key(alpha) + "/" +
                       std::to_string(tint);
-    auto it = pictures_.find(key);
+    auto it = find_picture(key);
     if (it == pictures_.end()) {
         // end_frame() keeps only this frame's and the last frame's asks.
         auto [asked, fresh] = asked_.try_emplace(key, frame_);
@@ -101,20 +115,62 @@ const CachedTexture& TextureCache::text(const DrawText& text, double scale) {
 void TextureCache::end_frame() {
     std::erase_if(asked_, [this](const auto& ask) { return ask.second < frame_; });
     frame_ += 1;
-    for (auto* map : {&pictures_, &texts_}) {
-        for (auto it = map->begin(); it != map->end();) {
-            if (frame_ - it->second.last_used > kIdleFrames) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = map->erase(it);
-            } else {
-                ++it;
-            }
+    let_go_if([this](const CachedTexture& t) { return frame_ - t.last_used > kIdleFrames; });
+    for (auto it = aside_.begin(); it != aside_.end();) {
+        if (frame_ - it->second.last_used > kAsideFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = aside_.erase(it);
+        } else {
+            ++it;
         }
     }
 }
 
+void TextureCache::release() {
+    let_go_if([](const CachedTexture&) { return true; });
+    asked_.clear();
+}
+
+template <class Pred>
+void TextureCache::let_go_if(Pred pred) {
+    bool put_aside = false;
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (!pred(it->second)) {
+            ++it;
+        } else if (it->second.texture && long{it->second.width} * it->second.height >= kBackdropPixels) {
+            auto next = std::next(it);
+            aside_.insert(pictures_.extract(it));
+            put_aside = true;
+            it = next;
+        } else {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (pred(it->second)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!put_aside) return;
+    // Over the budget, the longest unused go first.
+    long pixels = 0;
+    for (const auto& [key, t] : aside_) pixels += long{t.width} * t.height;
+    while (pixels > kAsidePixels) {
+        auto oldest = std::min_element(aside_.begin(), aside_.end(), [](const auto& a, const auto& b) {
+            return a.second.last_used < b.second.last_used;
+        });
+        pixels -= long{oldest->second.width} * oldest->second.height;
+        SDL_DestroyTexture(oldest->second.texture);
+        aside_.erase(oldest);
+    }
+}
+
 void TextureCache::clear() {
-    for (auto* map : {&pictures_, &texts_}) {
+    for (auto* map : {&pictures_, &texts_, &aside_}) {
         for (auto& [key, t] : *map)
             if (t.texture) SDL_DestroyTexture(t.texture);
         map->clear();

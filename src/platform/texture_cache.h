@@ -44,16 +44,25 @@ class TextureCache {
 
     // Ends the frame: textures unused for a few seconds are let go.
     void end_frame();
+    // Lets go of every texture, a room's change of pictures; the biggest are put aside and taken back when asked for.
+    void release();
+    // Destroys every texture, those put aside too.
     void clear();
     [[nodiscard]] std::size_t size() const { return pictures_.size() + texts_.size(); }
 
   private:
+    using Textures = std::unordered_map<std::string, CachedTexture>;
     CachedTexture upload(struct Raster raster, double scale);
+    // A picture's texture by its key, taken back from those put aside if it is there; end() if neither holds it.
+    Textures::iterator find_picture(const std::string& key);
+    template <class Pred>
+    void let_go_if(Pred pred);
 
     SDL_Renderer* renderer_;
     std::uint64_t frame_ = 0;
-    std::unordered_map<std::string, CachedTexture> pictures_;
-    std::unordered_map<std::string, CachedTexture> texts_;
+    Textures pictures_;
+    Textures texts_;
+    Textures aside_;                                        // backdrops let go of, for a while
     std::unordered_map<std::string, std::uint64_t> asked_;  // placements not yet painted, by the frame last asked for
 };
 

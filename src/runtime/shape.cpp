@@ -9,11 +9,16 @@ namespace hfc {
 
 namespace {
 
-Vec2 rotate(Vec2 v, double degrees) {
-    const double r = degrees * kPi / 180.0;
-    const double c = std::cos(r), s = std::sin(r);
-    // Counter-clockwise on screen, where y points down.
-    return {v.x * c + v.y * s, -v.x * s + v.y * c};
+// A turn by its cosine and sine, counter-clockwise on screen, where y points down.
+struct Turn {
+    double c, s;
+    explicit Turn(double degrees) : c(std::cos(degrees * kPi / 180.0)), s(std::sin(degrees * kPi / 180.0)) {}
+    [[nodiscard]] Vec2 of(Vec2 v) const { return {v.x * c + v.y * s, -v.x * s + v.y * c}; }
+};
+
+// A placement with its turn worked out once, for the many points of one shape.
+Vec2 apply(const Placement& where, const Turn& turn, Vec2 local) {
+    return where.position + turn.of({local.x * where.scale.x, local.y * where.scale.y});
 }
 
 double segment_point_distance(Vec2 a, Vec2 b, Vec2 p) {
@@ -114,34 +119,36 @@ double primitive_gap(const Primitive& a, const Primitive& b) {
 
 }  // namespace
 
-Vec2 Placement::apply(Vec2 local) const { return position + rotate({local.x * scale.x, local.y * scale.y}, angle); }
+Vec2 Placement::apply(Vec2 local) const { return hfc::apply(*this, Turn(angle), local); }
 
 Shape placed(const Shape& shape, const Placement& where) {
     Shape out;
     out.parts.reserve(shape.parts.size());
     const double radius_scale = std::sqrt(std::abs(where.scale.x * where.scale.y));
     const bool axis_aligned = std::fmod(std::abs(where.angle), 360.0) == 0.0;
+    const Turn turn(where.angle);
+    auto at = [&](Vec2 local) { return apply(where, turn, local); };
     for (const Primitive& p : shape.parts) {
         std::visit(
             [&](const auto& s) {
                 using T = std::decay_t<decltype(s)>;
                 if constexpr (std::is_same_v<T, Box>) {
                     if (axis_aligned) {
-                        const Vec2 a = where.apply(s.min), b = where.apply(s.max);
+                        const Vec2 a = at(s.min), b = at(s.max);
                         out.parts.emplace_back(
                             Box{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
                     } else {
                         Polygon poly;
-                        for (Vec2 v : box_points(s)) poly.points.push_back(where.apply(v));
+                        for (Vec2 v : box_points(s)) poly.points.push_back(at(v));
                         out.parts.emplace_back(std::move(poly));
                     }
                 } else if constexpr (std::is_same_v<T, Circle>) {
-                    out.parts.emplace_back(Circle{where.apply(s.centre), s.radius * radius_scale});
+                    out.parts.emplace_back(Circle{at(s.centre), s.radius * radius_scale});
                 } else if constexpr (std::is_same_v<T, Capsule>) {
-                    out.parts.emplace_back(Capsule{where.apply(s.a), where.apply(s.b), s.radius * radius_scale});
+                    out.parts.emplace_back(Capsule{at(s.a), at(s.b), s.radius * radius_scale});
                 } else {
                     Polygon poly;
-                    for (Vec2 v : s.points) poly.points.push_back(where.apply(v));
+                    for (Vec2 v : s.points) poly.points.push_back(at(v));
                     out.parts.emplace_back(std::move(poly));
                 }
             },
