@@ -43,6 +43,7 @@ void World::adopt(std::unique_ptr<Instance> inst, Vec2 at) {
     inst->serial_ = ++created_;
     inst->pos = at;
     Instance& ref = *inst;
+    slot.casts.clear();
     slot.inst = std::move(inst);
     ref.on_create(*this);
     ref.inside_room_ = in_room(ref);
@@ -72,6 +73,7 @@ void World::reap() {
         Slot& slot = slots_[i];
         if (slot.inst && !slot.inst->alive_) {
             slot.inst.reset();
+            slot.casts.clear();
             free_slots_.push_back(i);
         }
     }

@@ -60,13 +60,13 @@ class World {
     [[nodiscard]] Instance* get(Handle h) const;
     template <typename T>
     [[nodiscard]] T* get(Handle h) const {
-        return dynamic_cast<T*>(get(h));
+        return get(h) ? cast<T>(slots_[h.slot]) : nullptr;
     }
     template <typename T>
     [[nodiscard]] T* first() const {
         for (const auto& slot : slots_)
             if (slot.inst && live(*slot.inst))
-                if (auto* t = dynamic_cast<T*>(slot.inst.get())) return t;
+                if (auto* t = cast<T>(slot)) return t;
         return nullptr;
     }
     template <typename T>
@@ -78,7 +78,7 @@ class World {
         std::vector<T*> out;
         for (const auto& slot : slots_)
             if (slot.inst && live(*slot.inst))
-                if (auto* t = dynamic_cast<T*>(slot.inst.get())) out.push_back(t);
+                if (auto* t = cast<T>(slot)) out.push_back(t);
         return out;
     }
     template <typename T>
@@ -147,7 +147,22 @@ class World {
     struct Slot {
         std::unique_ptr<Instance> inst;
         std::uint32_t generation = 0;
+        // What this slot's instance is as each type asked of it so far (one cast per type, not one per search):
+        // the type's key and the instance as that type, or null.
+        mutable std::vector<std::pair<const void*, void*>> casts;
     };
+    // One address per type, standing for it in the slots' casts.
+    template <typename T>
+    static constexpr char kTypeKey = 0;
+    template <typename T>
+    [[nodiscard]] static T* cast(const Slot& slot) {
+        const void* key = &kTypeKey<T>;
+        for (const auto& [k, as] : slot.casts)
+            if (k == key) return static_cast<T*>(as);
+        T* as = dynamic_cast<T*>(slot.inst.get());
+        slot.casts.emplace_back(key, as);
+        return as;
+    }
     struct Answer {
         int question;
         bool yes;

@@ -123,6 +123,28 @@ TEST(World, DestroyedInstancesGetNoMoreHandlersAndHandlesDie) {
     EXPECT_EQ(f.world.get(h), nullptr);  // ... but the old handle stays dead
 }
 
+TEST(World, ASlotTakenByAnotherKindAnswersAsItsNewKind) {
+    Fixture f;
+    f.world.step({});
+    Probe* a = f.world.first<Probe>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(f.world.first<Ender>(), nullptr);  // asked of the plain probe, and remembered for its slot
+    const Handle h = a->handle();
+    f.world.destroy(*a);
+    f.world.step({});
+    auto& e = f.world.create<Ender>({0, 0}, f.log, "e");
+    ASSERT_EQ(e.handle().slot, h.slot);
+    EXPECT_EQ(f.world.first<Ender>(), &e);
+    EXPECT_EQ(f.world.get<Ender>(e.handle()), &e);
+    EXPECT_EQ(f.world.get<Ender>(h), nullptr);
+    f.world.destroy(e);
+    f.world.step({});
+    auto& p = f.world.create<Probe>({0, 0}, f.log, "p");
+    ASSERT_EQ(p.handle().slot, h.slot);
+    EXPECT_EQ(f.world.first<Ender>(), nullptr);
+    EXPECT_EQ(f.world.all<Probe>(), std::vector<Probe*>{&p});
+}
+
 TEST(World, MotionAppliesFrictionThenGravityThenMoves) {
     Fixture f;
     f.world.step({});
