@@ -57,6 +57,21 @@ inline std::vector<std::pair<std::string, std::string>> arquivos_com_elenco(Elen
              })}};
 }
 
+// A second leg at cup level `nivel` whose aggregate stands level at `gols` each: the bracket sends it to the shoot-out.
+inline std::vector<std::pair<std::string, std::string>> arquivos_de_empate(int nivel = 2, int divisao = 2,
+                                                                           int gols = 1) {
+    return {{"save1.ini", founded_save([=](Career& c) {
+                 preencher_elenco(c, Elenco::melhor);
+                 c.valores.copa = nivel;
+                 c.valores.divisao = divisao;
+                 c.valores.calendario = 3;
+                 c.eliminatoria.copa = 3;
+                 c.eliminatoria.eu = gols;
+                 c.eliminatoria.voce = gols;
+                 c.eliminatoria.parar = false;
+             })}};
+}
+
 // From the title: the first slot, then the league match room with its clock.
 inline Cronometro& ir_para_a_partida(Driver& d) {
     d.click({500, 320});

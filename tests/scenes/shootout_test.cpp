@@ -16,18 +16,7 @@ namespace {
 using test::Driver;
 
 // A club level with its opponent after the second leg of a cup tie at `nivel`.
-std::vector<std::pair<std::string, std::string>> empate(int nivel = 2) {
-    return {{"save1.ini", test::founded_save([nivel](Career& c) {
-                 test::preencher_elenco(c, test::Elenco::melhor);
-                 c.valores.copa = nivel;
-                 c.valores.divisao = 2;
-                 c.valores.calendario = 3;
-                 c.eliminatoria.copa = 3;
-                 c.eliminatoria.eu = 1;
-                 c.eliminatoria.voce = 1;
-                 c.eliminatoria.parar = false;
-             })}};
-}
+std::vector<std::pair<std::string, std::string>> empate(int nivel = 2) { return test::arquivos_de_empate(nivel); }
 
 Driver& na_disputa(Driver& d) {
     d.click({500, 320});

@@ -60,12 +60,13 @@ at() {
     }'
 }
 
+# Presses and releases at a view point: held for $3 seconds (0.1), then $4 seconds (0.3) for the next screen.
 click() {
     read -r x y < <(at "$1" "$2")
     xdotool mousemove --window "$win" "$x" "$y" mousedown 1
-    sleep 0.1
+    sleep "${3:-0.1}"
     xdotool mouseup 1
-    sleep 0.3
+    sleep "${4:-0.3}"
 }
 
 # Presses at one view point, drags to another over a few frames and releases there.

@@ -11,13 +11,7 @@ open_display
 start
 
 # A click without the pause for a new screen: the game takes a press and a release on consecutive frames.
-tap() {
-    read -r x y < <(at "$1" "$2")
-    xdotool mousemove --window "$win" "$x" "$y" mousedown 1
-    sleep 0.05
-    xdotool mouseup 1
-    sleep 0.05
-}
+tap() { click "$1" "$2" 0.05 0.05; }
 
 # Screens told apart by plain patches of colour where each has them (two where a scene's grass could pass for one).
 hub() { plain 400 460 47 159 74 && plain 125 324 19 40 73; }          # PLAY beside its word; the shops' panel

@@ -101,18 +101,7 @@ struct Case {
 Files squad() { return hfc::test::arquivos_com_elenco(hfc::test::Elenco::melhor); }
 
 // A second leg at level 2 with the aggregate level: the bracket sends the tie to the shoot-out.
-Files level_tie() {
-    return {{"save1.ini", hfc::test::founded_save([](hfc::Career& c) {
-                 hfc::test::preencher_elenco(c, hfc::test::Elenco::melhor);
-                 c.valores.copa = 2;
-                 c.valores.divisao = 3;
-                 c.valores.calendario = 3;
-                 c.eliminatoria.copa = 3;
-                 c.eliminatoria.eu = 2;
-                 c.eliminatoria.voce = 2;
-                 c.eliminatoria.parar = false;
-             })}};
-}
+Files level_tie() { return hfc::test::arquivos_de_empate(2, 3, 2); }
 
 void open_first_slot(Driver& d) {
     d.click({500, 320});
