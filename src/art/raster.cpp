@@ -22,9 +22,12 @@ Raster take(cairo_surface_t* surface, double offset_x, double offset_y) {
     Raster r;
     r.width = cairo_image_surface_get_width(surface);
     r.height = cairo_image_surface_get_height(surface);
-    r.stride = cairo_image_surface_get_stride(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    r.pixels.assign(data, data + static_cast<std::size_t>(r.stride) * static_cast<std::size_t>(r.height));
+    r.pixels.resize(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
+    for (int y = 0; y < r.height; ++y)
+        std::memcpy(r.pixels.data() + static_cast<std::size_t>(y) * r.width,
+                    data + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(r.width) * 4);
     r.offset_x = offset_x;
     r.offset_y = offset_y;
     return r;
@@ -160,9 +163,9 @@ Raster place_raster(const Raster& upright, double painted_scale, Vec2 scale, dou
     const cairo_matrix_t m = placement_matrix(scale * (1 / painted_scale), angle);
     const PixelBox b = bounds(m, upright.offset_x, upright.offset_y, upright.width, upright.height);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.width, b.height);
-    cairo_surface_t* source =
-        cairo_image_surface_create_for_data(const_cast<unsigned char*>(upright.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            upright.width, upright.height, upright.stride);
+    cairo_surface_t* source = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(upright.pixels.data())), CAIRO_FORMAT_ARGB32,
+        upright.width, upright.height, upright.width * 4);
     cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, -b.left, -b.top);
     cairo_transform(cr, &m);
@@ -174,24 +177,6 @@ Raster place_raster(const Raster& upright, double painted_scale, Vec2 scale, dou
     Raster r = take(surface, b.left, b.top);
     cairo_surface_destroy(surface);
     return r;
-}
-
-void modulate(Raster& raster, Colour tint, double alpha) {
-    const auto a = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-    const std::uint32_t mr = ((tint >> 16) & 0xff) * a, mg = ((tint >> 8) & 0xff) * a, mb = (tint & 0xff) * a;
-    constexpr std::uint32_t kFull = 255 * 255;
-    for (int y = 0; y < raster.height; ++y) {
-        auto* row = raster.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.stride);
-        for (int x = 0; x < raster.width; ++x) {
-            std::uint32_t p;
-            std::memcpy(&p, row + 4 * x, 4);
-            if (p == 0) continue;
-            auto mul = [](std::uint32_t c, std::uint32_t k) { return (c * k + kFull / 2) / kFull; };
-            p = (mul(p >> 24, a * 255) << 24) | (mul((p >> 16) & 0xff, mr) << 16) | (mul((p >> 8) & 0xff, mg) << 8) |
-                mul(p & 0xff, mb);
-            std::memcpy(row + 4 * x, &p, 4);
-        }
-    }
 }
 
 Raster paint_text(const DrawText& text, double scale) {
@@ -224,26 +209,13 @@ Raster paint_text(const DrawText& text, double scale) {
     return r;
 }
 
-bool unpremultiply(Raster& raster) {
-    bool opaque = true;
-    for (int y = 0; y < raster.height; ++y) {
-        auto* row = raster.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.stride);
-        for (int x = 0; x < raster.width; ++x) {
-            std::uint32_t p;
-            std::memcpy(&p, row + 4 * x, 4);
-            const std::uint32_t a = p >> 24;
-            if (a == 255) continue;
-            if (x > 0 && y > 0 && x + 1 < raster.width && y + 1 < raster.height) opaque = false;
-            if (a == 0) {
-                p = 0;
-            } else {
-                auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-                p = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
-            }
-            std::memcpy(row + 4 * x, &p, 4);
-        }
+void unpremultiply(Raster& raster) {
+    for (std::uint32_t& p : raster.pixels) {
+        const std::uint32_t a = p >> 24;
+        if (a == 255 || a == 0) continue;
+        auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+        p = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
     }
-    return opaque;
 }
 
 Vec2 measure_text(const std::string& text, const TextStyle& style) {

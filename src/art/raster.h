@@ -8,12 +8,12 @@
 
 namespace hfc {
 
-// Premultiplied ARGB32 pixels, as Cairo makes them, and where the raster's top-left stands relative to the anchor.
+// Premultiplied ARGB32 pixels, as Cairo makes them, row after row, and where the raster's top-left stands relative to
+// the anchor.
 struct Raster {
     int width = 0;
     int height = 0;
-    int stride = 0;  // bytes per row
-    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint32_t> pixels;
     double offset_x = 0;  // pixels from the anchor point to the raster's left edge
     double offset_y = 0;
 };
@@ -29,16 +29,11 @@ struct Raster {
 // painting again, for small pictures.
 [[nodiscard]] Raster place_raster(const Raster& upright, double painted_scale, Vec2 scale, double angle);
 
-// Multiplies premultiplied pixels by a colour and an opacity, as a draw command's tint and alpha do.
-void modulate(Raster& raster, Colour tint, double alpha);
-
 // A text set at `scale` pixels per unit; the anchor is the text's position as its alignment reads it.
 [[nodiscard]] Raster paint_text(const DrawText& text, double scale);
 
-// Turns the pixels into straight alpha, the form that SDL blends and takes for a window icon. True when every pixel
-// inside the outermost rows and columns is opaque (those are partly covered wherever the size is fractional): that
-// inside can be copied rather than blended.
-bool unpremultiply(Raster& raster);
+// Turns the pixels into straight alpha, the form that SDL takes for a window icon.
+void unpremultiply(Raster& raster);
 
 // The size a text takes, in units, as paint_text would set it.
 [[nodiscard]] Vec2 measure_text(const std::string& text, const TextStyle& style);

@@ -1,4 +1,4 @@
-// Drawing pictures, texts and rectangles through the texture cache.
+// Resolving a frame's commands into draws from the texture cache, and putting the damaged parts on the canvas.
 #include "platform/renderer.h"
 
 #include <cmath>
@@ -7,9 +7,29 @@ namespace hfc {
 
 namespace {
 
-Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+constexpr Colour kBars = 0x050b16;
+
+std::uint8_t byte(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+int pixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+// The window's own format when it is one that the canvas writes, so that SDL's copy out is a plain copy.
+Uint32 frame_format(SDL_Renderer* sdl) {
+    SDL_Window* window = SDL_RenderGetWindow(sdl);
+    if (window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) return SDL_PIXELFORMAT_RGB888;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
 
 }  // namespace
+
+Renderer::~Renderer() { let_go(); }
+
+void Renderer::let_go() {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    cache_.clear();
+    last_draws_.clear();
+    whole_ = true;
+}
 
 Vec2 Renderer::output_size() const {
     int w = 0, h = 0;
@@ -19,113 +39,165 @@ Vec2 Renderer::output_size() const {
 
 ViewMapping Renderer::mapping(Vec2 view_size) const { return ViewMapping::fit(view_size, output_size()); }
 
+SDL_Texture* Renderer::frame_texture(int width, int height) {
+    if (frame_ && width == width_ && height == height_) return frame_;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(sdl_, frame_format(sdl_), SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    whole_ = true;
+    return frame_;
+}
+
 void Renderer::render(const FrameOutput& frame) {
     const Vec2 view_size = frame.view.max - frame.view.min;
     const ViewMapping m = mapping(view_size);
     // Everything is painted for the output's exact scale; at a new one the old textures are only memory.
-    if (m.scale != painted_scale_)
+    if (m.scale != painted_scale_) {
         cache_.clear();
-    else if (frame.release_textures)
+        whole_ = true;
+    } else if (frame.release_textures) {
         cache_.release();
+        whole_ = true;
+    }
     painted_scale_ = m.scale;
-    SDL_SetRenderDrawColor(sdl_, 0x05, 0x0b, 0x16, 255);
-    SDL_RenderClear(sdl_);
     const Vec2 out = output_size();
-    SDL_Rect clip{static_cast<int>(std::floor(m.offset.x)), static_cast<int>(std::floor(m.offset.y)),
-                  static_cast<int>(std::ceil(view_size.x * m.scale)),
-                  static_cast<int>(std::ceil(view_size.y * m.scale))};
-    clip.w = std::min(clip.w, static_cast<int>(out.x) - clip.x);
-    clip.h = std::min(clip.h, static_cast<int>(out.y) - clip.y);
-    SDL_RenderSetClipRect(sdl_, &clip);
+    if (out.x < 1 || out.y < 1 || !frame_texture(static_cast<int>(out.x), static_cast<int>(out.y))) {
+        SDL_RenderPresent(sdl_);
+        cache_.end_frame();
+        return;
+    }
+
+    draws_.clear();
     for (const DrawCommand& cmd : frame.draw.commands)
-        std::visit([&](const auto& c) { draw(c, m, frame.view.min); }, cmd);
-    SDL_RenderSetClipRect(sdl_, nullptr);
+        std::visit([&](const auto& c) { resolve(c, m, frame.view.min); }, cmd);
+    const auto x0 = static_cast<int>(std::floor(m.offset.x)), y0 = static_cast<int>(std::floor(m.offset.y));
+    const PixelRect view = PixelRect{x0, y0, x0 + static_cast<int>(std::ceil(view_size.x * m.scale)),
+                                     y0 + static_cast<int>(std::ceil(view_size.y * m.scale))}
+                               .meet({0, 0, width_, height_});
+    find_damage(view);
+
+    Canvas canvas(pixels_.data(), width_, height_, width_);
+    for (const PixelRect& r : damage_.rects()) {
+        canvas.clip(r);
+        if (!covered(r)) canvas.clear(kBars);
+        canvas.clip(r.meet(view));
+        for (const Draw& d : draws_)
+            if (d.bounds.overlaps(r)) put(canvas, d);
+        const SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+        SDL_UpdateTexture(frame_, &area, pixels_.data() + static_cast<std::ptrdiff_t>(r.y0) * width_ + r.x0,
+                          width_ * 4);
+    }
+    SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
     SDL_RenderPresent(sdl_);
+    std::swap(draws_, last_draws_);
+    whole_ = false;
     cache_.end_frame();
 }
 
-void Renderer::draw(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_pos) {
+void Renderer::find_damage(PixelRect view) {
+    damage_.clear();
+    if (whole_) {
+        damage_.add({0, 0, width_, height_});
+        return;
+    }
+    const std::size_t n = std::max(draws_.size(), last_draws_.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const Draw* now = i < draws_.size() ? &draws_[i] : nullptr;
+        const Draw* before = i < last_draws_.size() ? &last_draws_[i] : nullptr;
+        if (now && before && *now == *before) continue;
+        if (now) damage_.add(now->bounds.meet(view));
+        if (before) damage_.add(before->bounds.meet(view));
+    }
+}
+
+bool Renderer::covered(PixelRect r) const {
+    for (const Draw& d : draws_) {
+        if (!d.bounds.overlaps(r)) continue;
+        return d.kind == Draw::Kind::blit && d.mod.plain() && d.sprite->opaque() && d.bounds.contains(r);
+    }
+    return false;
+}
+
+void Renderer::put(Canvas& canvas, const Draw& d) {
+    switch (d.kind) {
+        case Draw::Kind::blit:
+            canvas.blit(*d.sprite, d.x, d.y, d.mod);
+            break;
+        case Draw::Kind::transform:
+            canvas.transform(*d.sprite, d.placement, d.mod);
+            break;
+        case Draw::Kind::fill:
+            canvas.fill(d.x0, d.y0, d.x1, d.y1, d.colour, d.alpha);
+            break;
+    }
+}
+
+void Renderer::add_blit(const Sprite& sprite, Vec2 anchor, Modulation mod) {
+    if (sprite.empty()) return;
+    Draw d;
+    d.kind = Draw::Kind::blit;
+    d.sprite = &sprite;
+    d.x = pixel(anchor.x + sprite.offset_x());
+    d.y = pixel(anchor.y + sprite.offset_y());
+    d.mod = mod;
+    d.bounds = {d.x, d.y, d.x + sprite.width(), d.y + sprite.height()};
+    draws_.push_back(d);
+}
+
+void Renderer::resolve(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_pos) {
     if (!cmd.picture || cmd.alpha <= 0) return;
     const double sx = std::abs(cmd.scale.x), sy = std::abs(cmd.scale.y);
     if (sx == 0 || sy == 0) return;
     const Vec2 anchor = m.to_output(cmd.pos - view_pos);
-    // Paint at the larger axis's scale and let SDL squeeze the other.
+    const Modulation mod = Modulation::of(cmd.tint, byte(cmd.alpha));
+    // Painted at the larger axis's scale step; what is left of the scale is a stretch.
     const double step = scale_step(std::max(sx, sy));
     const double kx = sx / step, ky = sy / step;
-    const Uint8 alpha = byte(cmd.alpha);
     const bool turned = std::fmod(cmd.angle, 360.0) != 0;
-    if (turned || alpha != 255 || cmd.tint != kWhite || kx != 1 || ky != 1) {
-        const CachedTexture* placed = cache_.placed(*cmd.picture, cmd.frame, m.scale, cmd.scale * m.scale,
-                                                    turned ? cmd.angle : 0, alpha / 255.0, cmd.tint);
-        if (placed) {
-            if (placed->texture) blit(*placed, anchor);
+    const bool placed = turned || kx != 1 || ky != 1 || cmd.scale.x < 0 || cmd.scale.y < 0;
+    if (placed) {
+        if (const CachedTexture* t =
+                cache_.placed(*cmd.picture, cmd.frame, m.scale, cmd.scale * m.scale, turned ? cmd.angle : 0)) {
+            add_blit(t->sprite, anchor, mod);
             return;
         }
     }
     const CachedTexture& t = cache_.picture(*cmd.picture, cmd.frame, m.scale * step);
-    if (!t.texture) return;
-    const int flip = (cmd.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0 && !turned && alpha == 255 && cmd.tint == kWhite && kx == 1 && ky == 1) {
-        blit(t, anchor);
+    if (!placed) {
+        add_blit(t.sprite, anchor, mod);
         return;
     }
-    const double left = cmd.scale.x < 0 ? -(t.offset_x + t.width) : t.offset_x;
-    const double top = cmd.scale.y < 0 ? -(t.offset_y + t.height) : t.offset_y;
-    SDL_FRect dst{static_cast<float>(anchor.x + left * kx), static_cast<float>(anchor.y + top * ky),
-                  static_cast<float>(t.width * kx), static_cast<float>(t.height * ky)};
-    SDL_FPoint centre{static_cast<float>(-left * kx), static_cast<float>(-top * ky)};
-    SDL_SetTextureAlphaMod(t.texture, alpha);
-    SDL_SetTextureColorMod(t.texture, (cmd.tint >> 16) & 0xff, (cmd.tint >> 8) & 0xff, cmd.tint & 0xff);
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(sdl_, t.texture, nullptr, &dst, -cmd.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    if (t.sprite.empty()) return;
+    Draw d;
+    d.kind = Draw::Kind::transform;
+    d.sprite = &t.sprite;
+    d.placement = {0, 0, cmd.scale.x < 0 ? -kx : kx, cmd.scale.y < 0 ? -ky : ky, turned ? cmd.angle : 0};
+    // The corner on a whole pixel, as the placement painted once will stand.
+    const auto [left, top] = Canvas::transform_corner(t.sprite, d.placement);
+    d.placement.ax = pixel(anchor.x + left) - left;
+    d.placement.ay = pixel(anchor.y + top) - top;
+    d.mod = mod;
+    d.bounds = Canvas::transform_bounds(t.sprite, d.placement);
+    draws_.push_back(d);
 }
 
-void Renderer::blit(const CachedTexture& t, Vec2 anchor) {
-    SDL_FRect dst{static_cast<float>(anchor.x + t.offset_x), static_cast<float>(anchor.y + t.offset_y),
-                  static_cast<float>(t.width), static_cast<float>(t.height)};
-    SDL_SetTextureAlphaMod(t.texture, 255);
-    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
-    // Blending a backdrop or a pitch costs the software renderer more than the rest of a frame together; its opaque
-    // inside is copied and only the rim blended.
-    if (t.opaque && t.width > 2 && t.height > 2) {
-        auto part = [&](SDL_Rect src, SDL_BlendMode mode) {
-            SDL_FRect d{dst.x + static_cast<float>(src.x), dst.y + static_cast<float>(src.y), static_cast<float>(src.w),
-                        static_cast<float>(src.h)};
-            SDL_SetTextureBlendMode(t.texture, mode);
-            SDL_RenderCopyF(sdl_, t.texture, &src, &d);
-        };
-        const int w = t.width, h = t.height;
-        part({1, 1, w - 2, h - 2}, SDL_BLENDMODE_NONE);
-        part({0, 0, w, 1}, SDL_BLENDMODE_BLEND);
-        part({0, h - 1, w, 1}, SDL_BLENDMODE_BLEND);
-        part({0, 1, 1, h - 2}, SDL_BLENDMODE_BLEND);
-        part({w - 1, 1, 1, h - 2}, SDL_BLENDMODE_BLEND);
-        return;
-    }
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(sdl_, t.texture, nullptr, &dst);
-}
-
-void Renderer::draw(const DrawText& cmd, const ViewMapping& m, Vec2 view_pos) {
+void Renderer::resolve(const DrawText& cmd, const ViewMapping& m, Vec2 view_pos) {
     if (cmd.text.empty() || cmd.alpha <= 0) return;
-    const CachedTexture& t = cache_.text(cmd, m.scale);
-    if (!t.texture) return;
-    const Vec2 anchor = m.to_output(cmd.pos - view_pos);
-    SDL_FRect dst{static_cast<float>(std::round(anchor.x + t.offset_x)),
-                  static_cast<float>(std::round(anchor.y + t.offset_y)), static_cast<float>(t.width),
-                  static_cast<float>(t.height)};
-    SDL_SetTextureAlphaMod(t.texture, byte(cmd.alpha));
-    SDL_RenderCopyF(sdl_, t.texture, nullptr, &dst);
+    add_blit(cache_.text(cmd, m.scale).sprite, m.to_output(cmd.pos - view_pos),
+             Modulation::of(kWhite, byte(cmd.alpha)));
 }
 
-void Renderer::draw(const DrawRect& cmd, const ViewMapping& m, Vec2 view_pos) {
+void Renderer::resolve(const DrawRect& cmd, const ViewMapping& m, Vec2 view_pos) {
     const Vec2 a = m.to_output(cmd.box.min - view_pos), b = m.to_output(cmd.box.max - view_pos);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(sdl_, (cmd.colour >> 16) & 0xff, (cmd.colour >> 8) & 0xff, cmd.colour & 0xff,
-                           byte(cmd.alpha));
-    SDL_FRect r{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x - a.x),
-                static_cast<float>(b.y - a.y)};
-    SDL_RenderFillRectF(sdl_, &r);
+    Draw d;
+    d.x0 = a.x, d.y0 = a.y, d.x1 = b.x, d.y1 = b.y;
+    d.colour = cmd.colour;
+    d.alpha = byte(cmd.alpha);
+    d.bounds = Canvas::fill_bounds(a.x, a.y, b.x, b.y);
+    if (d.alpha > 0) draws_.push_back(d);
 }
 
 }  // namespace hfc

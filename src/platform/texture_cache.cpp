@@ -1,5 +1,4 @@
-// Painting on demand and uploading with the alpha un-premultiplied, since SDL's software renderer blends straight
-// alpha.
+// Painting on demand, keeping for a while.
 #include "platform/texture_cache.h"
 
 #include <algorithm>
@@ -13,14 +12,14 @@ namespace hfc {
 namespace {
 
 constexpr std::uint64_t kIdleFrames = 300;
-// Pictures up to this many pixels keep their pixels, to be turned, stretched and faded from (a figure's frame
-// is some 9,000).
-constexpr int kKeptPixels = 40'000;
+// Pictures up to this many pixels are placed by resampling their upright texture (a figure's frame is some 9,000);
+// bigger ones are painted placed, which is slower and sharper.
+constexpr std::size_t kResampledPixels = 40'000;
 // Backdrops let go of are put aside for a while rather than destroyed: a scene lets go of the match room's textures,
 // and painting the room's backdrop again on the way back would cost that frame several frames' time. A picture this
 // big is a backdrop; the most recently used are put aside up to a total of kAsidePixels.
-constexpr long kBackdropPixels = 300'000;
-constexpr long kAsidePixels = 4'000'000;  // some 16 MB
+constexpr std::size_t kBackdropPixels = 300'000;
+constexpr std::size_t kAsidePixels = 4'000'000;  // some 16 MB
 constexpr std::uint64_t kAsideFrames = 3600;
 
 std::string number_key(double v) {
@@ -36,23 +35,8 @@ double scale_step(double scale) {
     return std::exp2(std::round(std::log2(scale) * 8) / 8);
 }
 
-TextureCache::~TextureCache() { clear(); }
-
-CachedTexture TextureCache::upload(Raster raster, double scale) {
-    CachedTexture t;
-    t.width = raster.width;
-    t.height = raster.height;
-    t.offset_x = raster.offset_x;
-    t.offset_y = raster.offset_y;
-    t.painted_scale = scale;
-    t.last_used = frame_;
-    t.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
-    if (!t.texture) return t;
-    t.opaque = unpremultiply(raster);
-    SDL_UpdateTexture(t.texture, nullptr, raster.pixels.data(), raster.stride);
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    return t;
+CachedTexture TextureCache::keep(Raster raster, double scale) const {
+    return {Sprite(std::move(raster)), scale, frame_};
 }
 
 TextureCache::Textures::iterator TextureCache::find_picture(const std::string& key) {
@@ -65,22 +49,16 @@ TextureCache::Textures::iterator TextureCache::find_picture(const std::string& k
 const CachedTexture& TextureCache::picture(const Picture& picture, int frame, double scale) {
     std::string key = std::string(picture.name) + "#" + std::to_string(frame) + "@" + number_key(scale);
     auto it = find_picture(key);
-    if (it == pictures_.end()) {
-        Raster raster = paint_picture(picture, frame, scale);
-        std::shared_ptr<const Raster> upright;
-        if (raster.width * raster.height <= kKeptPixels) upright = std::make_shared<const Raster>(raster);
-        it = pictures_.emplace(std::move(key), upload(std::move(raster), scale)).first;
-        it->second.upright = std::move(upright);
-    }
+    if (it == pictures_.end())
+        it = pictures_.emplace(std::move(key), keep(paint_picture(picture, frame, scale), scale)).first;
     it->second.last_used = frame_;
     return it->second;
 }
 
 const CachedTexture* TextureCache::placed(const Picture& picture, int frame, double base_scale, Vec2 scale,
-                                          double angle, double alpha, Colour tint) {
+                                          double angle) {
     std::string key = std::string(picture.name) + "#" + std::to_string(frame) + "@" + number_key(scale.x) + "," +
-                      number_key(scale.y) + "/" + number_key(angle) + "/" + number_key(alpha) + "/" +
-                      std::to_string(tint);
+                      number_key(scale.y) + "/" + number_key(angle);
     auto it = find_picture(key);
     if (it == pictures_.end()) {
         // end_frame() keeps only this frame's and the last frame's asks.
@@ -89,10 +67,10 @@ const CachedTexture* TextureCache::placed(const Picture& picture, int frame, dou
         asked_.erase(asked);
         const double step = std::max(std::abs(scale.x), std::abs(scale.y));
         const CachedTexture& base = this->picture(picture, frame, scale_step(step / base_scale) * base_scale);
-        Raster raster = base.upright ? place_raster(*base.upright, base.painted_scale, scale, angle)
-                                     : paint_picture_placed(picture, frame, scale, angle);
-        modulate(raster, tint, alpha);
-        it = pictures_.emplace(std::move(key), upload(std::move(raster), step)).first;
+        Raster raster = base.sprite.pixel_count() <= kResampledPixels
+                            ? place_raster(base.sprite.raster(), base.painted_scale, scale, angle)
+                            : paint_picture_placed(picture, frame, scale, angle);
+        it = pictures_.emplace(std::move(key), keep(std::move(raster), step)).first;
     }
     it->second.last_used = frame_;
     return &it->second;
@@ -107,7 +85,7 @@ const CachedTexture& TextureCache::text(const DrawText& text, double scale) {
                       number_key(s.fit_width) + "/" + number_key(s.fit_height) + "/" + number_key(s.line_spacing) +
                       "@" + number_key(scale);
     auto it = texts_.find(key);
-    if (it == texts_.end()) it = texts_.emplace(std::move(key), upload(paint_text(text, scale), scale)).first;
+    if (it == texts_.end()) it = texts_.emplace(std::move(key), keep(paint_text(text, scale), scale)).first;
     it->second.last_used = frame_;
     return it->second;
 }
@@ -116,14 +94,7 @@ void TextureCache::end_frame() {
     std::erase_if(asked_, [this](const auto& ask) { return ask.second < frame_; });
     frame_ += 1;
     let_go_if([this](const CachedTexture& t) { return frame_ - t.last_used > kIdleFrames; });
-    for (auto it = aside_.begin(); it != aside_.end();) {
-        if (frame_ - it->second.last_used > kAsideFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = aside_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(aside_, [this](const auto& t) { return frame_ - t.second.last_used > kAsideFrames; });
 }
 
 void TextureCache::release() {
@@ -137,44 +108,31 @@ void TextureCache::let_go_if(Pred pred) {
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (!pred(it->second)) {
             ++it;
-        } else if (it->second.texture && long{it->second.width} * it->second.height >= kBackdropPixels) {
+        } else if (it->second.sprite.pixel_count() >= kBackdropPixels) {
             auto next = std::next(it);
             aside_.insert(pictures_.extract(it));
             put_aside = true;
             it = next;
         } else {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = pictures_.erase(it);
         }
     }
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (pred(it->second)) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(texts_, [&pred](const auto& t) { return pred(t.second); });
     if (!put_aside) return;
     // Over the budget, the longest unused go first.
-    long pixels = 0;
-    for (const auto& [key, t] : aside_) pixels += long{t.width} * t.height;
+    std::size_t pixels = 0;
+    for (const auto& [key, t] : aside_) pixels += t.sprite.pixel_count();
     while (pixels > kAsidePixels) {
         auto oldest = std::min_element(aside_.begin(), aside_.end(), [](const auto& a, const auto& b) {
             return a.second.last_used < b.second.last_used;
         });
-        pixels -= long{oldest->second.width} * oldest->second.height;
-        SDL_DestroyTexture(oldest->second.texture);
+        pixels -= oldest->second.sprite.pixel_count();
         aside_.erase(oldest);
     }
 }
 
 void TextureCache::clear() {
-    for (auto* map : {&pictures_, &texts_, &aside_}) {
-        for (auto& [key, t] : *map)
-            if (t.texture) SDL_DestroyTexture(t.texture);
-        map->clear();
-    }
+    for (auto* map : {&pictures_, &texts_, &aside_}) map->clear();
     asked_.clear();
 }
 

@@ -19,8 +19,8 @@ constexpr int kMaxCatchUp = 4;  // frames run back to back after a short stall; 
 void set_icon(SDL_Window* window) {
     Raster r = paint_picture(pictures::app_icon(), 0, 1);
     unpremultiply(r);
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(r.pixels.data(), r.width, r.height, 32, r.stride, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(r.pixels.data(), r.width, r.height, 32, r.width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
     SDL_SetWindowIcon(window, s);
     SDL_FreeSurface(s);
@@ -36,7 +36,6 @@ bool init_video() {
 std::unique_ptr<Window> Window::open(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // The game draws on SDL's software renderer. Left to itself SDL would show that window's pixels through OpenGL,
     // which without a GPU is a software rasteriser too: it costs a tenth of a second at start, some 90 MB and more
     // time each frame than the drawing. The window's own surface is shown directly instead.
@@ -85,7 +84,7 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer)
 
 Window::~Window() {
     mixer_.reset();  // before SDL_Quit, which would close the sound device under it
-    renderer_.cache().clear();
+    renderer_.let_go();
     SDL_DestroyRenderer(sdl_renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();

@@ -1,5 +1,5 @@
-// A picture that stays turned, mirrored, stretched, tinted or faded is drawn from a texture placed once; it must land
-// where SDL's own placing of the upright texture puts it, with the same colours.
+// The renderer draws again only where a frame differs from the last, and a picture that stays turned, mirrored or
+// stretched is drawn from a texture placed once: neither may show.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,10 +15,10 @@ namespace {
 
 constexpr int kW = 500, kH = 281;  // half the view: pictures are painted at half their size
 
-struct Canvas {
+struct Target {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ~Canvas() {
+    ~Target() {
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
     }
@@ -37,7 +37,7 @@ FrameOutput frame_with(const DrawPicture& d) {
     return f;
 }
 
-TEST(Renderer, APlacementThatStaysIsDrawnFromItsOwnTextureWhereSdlWouldPlaceIt) {
+TEST(Renderer, APlacementThatStaysIsDrawnFromItsOwnTextureWhereTheDirectDrawPutIt) {
     const Picture& figure = pictures::figura(Shirt::own, Anim::standing);
     struct Case {
         Vec2 scale;
@@ -47,19 +47,17 @@ TEST(Renderer, APlacementThatStaysIsDrawnFromItsOwnTextureWhereSdlWouldPlaceIt) 
     const Case cases[] = {
         {{1, 1}, 315, 0.2, kBlack},        // a cast shadow
         {{-1, 1}, 25, 0.3, kBlack},        // a mirrored one
-        {{1, 1}, 0, 0.55, kWhite},         // a faded picture
         {{1.3, 1.3}, 0, 1, 0x80ff40},      // stretched between painted sizes, tinted
         {{1.3, 1.3}, 0, 1, kWhite},        // stretched alone
-        {{1, 1}, 0, 1, 0x80ff40},          // tinted alone
         {{-1.2, 0.9}, 40, 0.8, 0xffa0a0},  // all at once, squeezed
     };
     for (const Case& c : cases) {
-        Canvas canvas;
+        Target canvas;
         ASSERT_NE(canvas.sdl, nullptr) << SDL_GetError();
         Renderer renderer(canvas.sdl);
         const FrameOutput f = frame_with(DrawPicture{&figure, 0, {500, 300}, c.scale, c.angle, c.alpha, c.tint});
         renderer.render(f);
-        const std::vector<Uint32> by_sdl = canvas.pixels();
+        const std::vector<Uint32> direct = canvas.pixels();
         const std::size_t textures = renderer.cache().size();
         renderer.render(f);
         renderer.render(f);
@@ -71,13 +69,13 @@ TEST(Renderer, APlacementThatStaysIsDrawnFromItsOwnTextureWhereSdlWouldPlaceIt) 
         long sums[2][3] = {};
         for (std::size_t i = 0; i < placed.size(); ++i) {
             for (int k = 0; k < 3; ++k) {
-                sums[0][k] += (by_sdl[i] >> (8 * k)) & 0xff;
+                sums[0][k] += (direct[i] >> (8 * k)) & 0xff;
                 sums[1][k] += (placed[i] >> (8 * k)) & 0xff;
             }
-            if (by_sdl[i] == 0xd0e0f0 && placed[i] == 0xd0e0f0) continue;
+            if (direct[i] == 0xd0e0f0 && placed[i] == 0xd0e0f0) continue;
             ++covered;
             for (int k = 0; k < 3; ++k)
-                if (std::abs(static_cast<int>((by_sdl[i] >> (8 * k)) & 0xff) -
+                if (std::abs(static_cast<int>((direct[i] >> (8 * k)) & 0xff) -
                              static_cast<int>((placed[i] >> (8 * k)) & 0xff)) > 48) {
                     ++off;
                     break;
@@ -87,6 +85,48 @@ TEST(Renderer, APlacementThatStaysIsDrawnFromItsOwnTextureWhereSdlWouldPlaceIt) 
         EXPECT_LT(off, covered / 8) << "angle " << c.angle << ": " << off << " of " << covered << " pixels moved";
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(sums[1][k], sums[0][k], covered * 6) << "angle " << c.angle << ", channel " << k;
+    }
+}
+
+// A few frames of a room: a figure walking, another fading, a clock's text changing, a box that comes and goes, two
+// draws trading places, then a change of room. Each is drawn after its predecessor and must come out as it does drawn
+// alone by a fresh renderer.
+TEST(Renderer, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
+    const Picture& walker = pictures::figura(Shirt::own, Anim::standing);
+    const Picture& fader = pictures::figura(Shirt::opponent, Anim::standing);
+    TextStyle clock;
+    clock.size = 40;
+    clock.colour = 0x203040;
+    Target incremental;
+    ASSERT_NE(incremental.sdl, nullptr) << SDL_GetError();
+    Renderer renderer(incremental.sdl);
+    for (int i = 0; i < 8; ++i) {
+        FrameOutput f;
+        f.view = Box{{0, 0}, {1000, 562}};
+        f.release_textures = i == 6;
+        f.draw.rect(Box{{0, 0}, {1000, 562}}, 0xd0e0f0);
+        f.draw.picture(walker, 0, {200.0 + 37 * i, 300});
+        auto fading = [&] { f.draw.picture(fader, 0, {600, 280}, {1, 1}, 0, 1 - 0.1 * i); };
+        auto text = [&] { f.draw.text(i < 3 ? "12'" : "13'", clock, {620, 250}); };
+        if (i == 5) {
+            text();
+            fading();
+        } else {
+            fading();
+            text();
+        }
+        if (i >= 2 && i <= 4) f.draw.rect(Box{{100, 60}, {260, 120}}, 0x802020, 0.6);
+        renderer.render(f);
+
+        Target whole;
+        {
+            Renderer fresh(whole.sdl);
+            fresh.render(f);
+        }
+        const std::vector<Uint32> a = incremental.pixels(), b = whole.pixels();
+        long differ = 0;
+        for (std::size_t k = 0; k < a.size(); ++k) differ += (a[k] & 0xffffff) != (b[k] & 0xffffff);
+        EXPECT_EQ(differ, 0) << "frame " << i;
     }
 }
 

@@ -233,7 +233,6 @@ double percentile(std::vector<double> v, double p) {
 
 std::vector<Figure> measure_rooms() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // the window as the game's own sets it up
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string why = std::string("no display: ") + SDL_GetError();

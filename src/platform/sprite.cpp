@@ -1,0 +1,66 @@
+// Finding the runs: a short transparent gap is cheaper to blend through than to start a new run for, and a short
+// opaque stretch cheaper to blend than to copy on its own.
+#include "platform/sprite.h"
+
+#include <algorithm>
+
+namespace hfc {
+
+namespace {
+
+constexpr int kShortGap = 4;
+constexpr int kShortCopy = 16;
+
+enum class Cover : std::uint8_t { none, part, full };
+
+Cover cover(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    return a == 0 ? Cover::none : a == 255 ? Cover::full : Cover::part;
+}
+
+}  // namespace
+
+Sprite::Sprite(Raster raster) : raster_(std::move(raster)) {
+    row_runs_.reserve(static_cast<std::size_t>(raster_.height) + 1);
+    row_runs_.push_back(0);
+    struct Stretch {
+        int x0, x1;
+        Cover cover;
+    };
+    std::vector<Stretch> stretches;
+    for (int y = 0; y < raster_.height; ++y) {
+        const std::uint32_t* px = row(y);
+        stretches.clear();
+        for (int x = 0; x < raster_.width;) {
+            const Cover c = cover(px[x]);
+            int end = x + 1;
+            while (end < raster_.width && cover(px[end]) == c) ++end;
+            stretches.push_back({x, end, c});
+            x = end;
+        }
+        // Between two runs a short gap is blended through, and a short opaque stretch is blended with its neighbours.
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            Stretch& s = stretches[i];
+            const int length = s.x1 - s.x0;
+            const bool inner = i > 0 && i + 1 < stretches.size();
+            if ((s.cover == Cover::none && inner && length < kShortGap) ||
+                (s.cover == Cover::full && length < kShortCopy))
+                s.cover = Cover::part;
+        }
+        for (const Stretch& s : stretches) {
+            if (s.cover == Cover::none) continue;
+            const bool opaque = s.cover == Cover::full;
+            if (!runs_.empty() && static_cast<int>(runs_.size()) > row_runs_.back() && runs_.back().x1 == s.x0 &&
+                runs_.back().opaque == opaque)
+                runs_.back().x1 = s.x1;
+            else
+                runs_.push_back({s.x0, s.x1, opaque});
+        }
+        row_runs_.push_back(static_cast<int>(runs_.size()));
+    }
+    opaque_ =
+        !empty() && runs_.size() == static_cast<std::size_t>(height()) &&
+        std::all_of(runs_.begin(), runs_.end(), [this](const Run& r) { return r.opaque && r.x1 - r.x0 == width(); });
+}
+
+}  // namespace hfc
