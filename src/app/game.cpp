@@ -4,10 +4,12 @@
 #include "app/room_table.h"
 #include "gamestate/front_buttons.h"
 #include "gamestate/settings_file.h"
+#include "art/scene_art.h"
 
 namespace hfc {
 
-Game::Game(Storage& storage, SeedSource seed) : storage_(storage), seed_(std::move(seed)), random_(seed_()) {
+Game::Game(Storage& storage, SeedSource seed)
+    : storage_(storage), seed_(std::move(seed)), random_(seed_()), tables_([] { pictures::preparar_figuras(); }) {
     launch();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "gamestate/context.h"
 #include "runtime/random.h"
@@ -37,6 +38,8 @@ class Game {
     Random random_;
     std::unique_ptr<Context> context_;
     std::unique_ptr<World> world_;
+    // Builds the tables that the first match scene would build in its first frame, while the player is in the menus.
+    std::jthread tables_;
 };
 
 }  // namespace hfc

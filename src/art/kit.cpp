@@ -85,14 +85,15 @@ void paint_soft(cairo_t* cr, cairo_pattern_t* gradient, double x, double y, doub
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     const double sx = std::hypot(m.xx, m.yx) / kCoarse, sy = std::hypot(m.xy, m.yy) / kCoarse;
-    // A pixel's margin all round, so that stretching reads no edge.
+    // The coarse pixels lie on a grid fixed in user space, whatever part of it is painted, so that a picture painted
+    // in bands comes out as it does whole; a pixel's margin all round, so that stretching reads no edge.
+    const double i0 = std::floor(left * sx) - 1, j0 = std::floor(top * sy) - 1;
+    const double i1 = std::ceil(right * sx) + 1, j1 = std::ceil(bottom * sy) + 1;
     cairo_matrix_t to_coarse;
-    cairo_matrix_init_translate(&to_coarse, 1, 1);
+    cairo_matrix_init_translate(&to_coarse, -i0, -j0);
     cairo_matrix_scale(&to_coarse, sx, sy);
-    cairo_matrix_translate(&to_coarse, -left, -top);
     cairo_surface_t* coarse =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil((right - left) * sx)) + 2,
-                                   static_cast<int>(std::ceil((bottom - top) * sy)) + 2);
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(i1 - i0), static_cast<int>(j1 - j0));
     cairo_t* cc = cairo_create(coarse);
     cairo_set_matrix(cc, &to_coarse);
     cairo_set_source(cc, gradient);
@@ -118,6 +119,27 @@ void paint_soft(cairo_t* cr, cairo_pattern_t* gradient) {
     double left = 0, top = 0, right = 0, bottom = 0;
     cairo_clip_extents(cr, &left, &top, &right, &bottom);
     paint_soft(cr, gradient, left, top, right - left, bottom - top);
+}
+
+void paint_upright(cairo_t* cr, double w, double h, const std::function<void(cairo_t*)>& paint) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+    const int pw = std::max(1, static_cast<int>(std::ceil(w * scale)));
+    const int ph = std::max(1, static_cast<int>(std::ceil(h * scale)));
+    cairo_surface_t* upright = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_t* uc = cairo_create(upright);
+    cairo_scale(uc, scale, scale);
+    paint(uc);
+    cairo_destroy(uc);
+    cairo_save(cr);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    cairo_set_source_surface(cr, upright, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_rectangle(cr, 0, 0, pw, ph);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(upright);
 }
 
 void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha) {
@@ -235,7 +257,10 @@ void crowd(cairo_t* cr, double x0, double y0, double x1, double y1, double step,
     const double in_y0 = std::ceil(dy(y0 + step * 0.45)),
                  in_y1 = std::floor(dy(std::min(y1, y0 + rows * down - step * 0.3)));
     const bool tiled = upright && in_x1 > in_x0 && in_y1 > in_y0;
-    if (tiled) {
+    // A picture painted in bands paints each band alone: fans that fall outside it are skipped.
+    double clip_x0 = 0, clip_y0 = 0, clip_x1 = 0, clip_y1 = 0;
+    cairo_clip_extents(cr, &clip_x0, &clip_y0, &clip_x1, &clip_y1);
+    if (tiled && dy(clip_y1) > in_y0 && dy(clip_y0) < in_y1) {
         cairo_surface_t* tile =
             cairo_surface_create_similar_image(cairo_get_target(cr), CAIRO_FORMAT_ARGB32, block_w, block_h);
         cairo_t* tc = cairo_create(tile);
@@ -278,6 +303,8 @@ void crowd(cairo_t* cr, double x0, double y0, double x1, double y1, double step,
             const double x = seat_x(col, row), reach = step * 0.46 + 1;
             if (tiled && dx(x - reach) >= in_x0 && dx(x + reach) <= in_x1 && dy(y - step * 0.3) >= in_y0 &&
                 dy(y + step * 1.4) <= in_y1)
+                continue;
+            if (x + reach < clip_x0 || x - reach > clip_x1 || y + step * 1.4 < clip_y0 || y - step * 0.3 > clip_y1)
                 continue;
             paint_fan(cr, fan(col, row), x, y, step, light);
         }

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -45,6 +46,10 @@ void fill_gradient(cairo_t* cr, double x0, double y0, double x1, double y1, std:
 // quarter of the output's resolution and stretched, which so soft a gradient does not show, since a radial gradient
 // costs a square root at every pixel. Keeps the current path.
 void paint_soft(cairo_t* cr, cairo_pattern_t* gradient);
+// Paints `paint` into the box (0, 0) to (w, h) of user space as on an upright context, at the output's pixels, and
+// places the result with the context's turn: a crowd is painted from a repeated block only upright, fan by fan
+// otherwise.
+void paint_upright(cairo_t* cr, double w, double h, const std::function<void(cairo_t*)>& paint);
 void paint_soft(cairo_t* cr, cairo_pattern_t* gradient, double x, double y, double w, double h);
 // A soft round light painted over everything.
 void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha);

@@ -85,25 +85,39 @@ void fit_layout(Layout& out, cairo_t* cr, const std::string& text, const TextSty
     }
 }
 
+// Texts are measured on a surface of their thread's own: they are set on the paint pool's threads too.
 cairo_t* scratch_context() {
-    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    return cairo_create(surface);
+    struct Scratch {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        ~Scratch() { cairo_surface_destroy(surface); }
+    };
+    thread_local const Scratch scratch;
+    return cairo_create(scratch.surface);
 }
 
 }  // namespace
 
+std::pair<int, int> picture_raster_size(const Picture& picture, double scale) {
+    return {std::max(1, static_cast<int>(std::ceil(picture.size.x * scale))),
+            std::max(1, static_cast<int>(std::ceil(picture.size.y * scale)))};
+}
+
 Raster paint_picture(const Picture& picture, int frame, double scale) {
-    const int w = std::max(1, static_cast<int>(std::ceil(picture.size.x * scale)));
-    const int h = std::max(1, static_cast<int>(std::ceil(picture.size.y * scale)));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    return paint_picture_rows(picture, frame, scale, 0, picture_raster_size(picture, scale).second);
+}
+
+Raster paint_picture_rows(const Picture& picture, int frame, double scale, int first_row, int rows) {
+    const int w = picture_raster_size(picture, scale).first;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, std::max(1, rows));
     cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, 0, -first_row);
     cairo_scale(cr, scale, scale);
     if (picture.paint) {
         PaintContext ctx{cr};
         picture.paint(ctx, frame);
     }
     cairo_destroy(cr);
-    Raster r = take(surface, -picture.origin.x * scale, -picture.origin.y * scale);
+    Raster r = take(surface, -picture.origin.x * scale, -picture.origin.y * scale + first_row);
     cairo_surface_destroy(surface);
     return r;
 }

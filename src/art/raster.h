@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "runtime/draw_list.h"
@@ -20,6 +21,11 @@ struct Raster {
 
 // A picture's frame painted at `scale` pixels per unit; the anchor is the picture's origin.
 [[nodiscard]] Raster paint_picture(const Picture& picture, int frame, double scale);
+// The raster's width and height that paint_picture makes.
+[[nodiscard]] std::pair<int, int> picture_raster_size(const Picture& picture, double scale);
+// A band of that raster, `rows` rows from `first_row`: the same pixels, painted alone. Bands painted side by side
+// and stacked are the whole picture.
+[[nodiscard]] Raster paint_picture_rows(const Picture& picture, int frame, double scale, int first_row, int rows);
 
 // A picture's frame placed as a draw command places it: `scale` pixels per unit along each axis (negative mirrors the
 // axis), then turned by `angle` degrees counter-clockwise about the origin, which is the anchor.

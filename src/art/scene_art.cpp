@@ -497,6 +497,11 @@ Shape circulo(double r) { return Shape{{Circle{{0, 0}, r}}}; }
 
 }  // namespace
 
+void preparar_figuras() {
+    (void)figuras();
+    (void)formas();
+}
+
 const Picture& figura(Shirt camisa, Anim anim) {
     return figuras().pics.at(static_cast<std::size_t>(static_cast<int>(camisa) * kAnimCount + indice_anim(anim)));
 }

@@ -12,6 +12,9 @@ namespace hfc::pictures {
 // Faces per side: a figure picture holds kHomens men of each side, each in eight sectors.
 inline constexpr int kHomens = 6;
 
+// Builds the figure tables, every animation's bounds and every frame's shape, that the first scene would otherwise
+// build as it opens. Any thread may call it: each table is built once, however many ask at once.
+void preparar_figuras();
 // One picture per side and animation; its frame is quadro_figura(). Origin at the feet.
 [[nodiscard]] const Picture& figura(Shirt camisa, Anim anim);
 [[nodiscard]] int quadro_figura(Anim anim, int homem, int setor, int quadro);

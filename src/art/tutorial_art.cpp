@@ -857,7 +857,9 @@ void paint_stadium_photo(PaintContext& p, int) {
     cairo_scale(cr, kPhotoScale, kPhotoScale);
     rounded(cr, 0, 0, kLarguraCartaoEstadio, kFaixaCartaoEstadio, 3);
     cairo_clip(cr);
-    paint_stadium(cr, 9, kLarguraCartaoEstadio, kAlturaCartaoEstadio);
+    // The photo is turned a degree; its crowd is painted upright.
+    paint_upright(cr, kLarguraCartaoEstadio, kFaixaCartaoEstadio,
+                  [](cairo_t* uc) { paint_stadium(uc, 9, kLarguraCartaoEstadio, kAlturaCartaoEstadio); });
     cairo_restore(cr);
     cairo_restore(cr);
     tape(cr, 44, 14, -30);

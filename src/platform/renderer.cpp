@@ -70,6 +70,14 @@ void Renderer::render(const FrameOutput& frame) {
         return;
     }
 
+    wants_.clear();
+    wants_.text_scale = m.scale;
+    for (const DrawCommand& cmd : frame.draw.commands) {
+        if (const auto* p = std::get_if<DrawPicture>(&cmd)) want(*p, m);
+        if (const auto* t = std::get_if<DrawText>(&cmd); t && !t->text.empty() && t->alpha > 0)
+            wants_.texts.push_back(t);
+    }
+    cache_.prepare(wants_);
     draws_.clear();
     for (const DrawCommand& cmd : frame.draw.commands)
         std::visit([&](const auto& c) { resolve(c, m, frame.view.min); }, cmd);
@@ -147,26 +155,43 @@ void Renderer::add_blit(const Sprite& sprite, Vec2 anchor, Modulation mod) {
     draws_.push_back(d);
 }
 
-void Renderer::resolve(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_pos) {
-    if (!cmd.picture || cmd.alpha <= 0) return;
+Renderer::Fit Renderer::fit(const DrawPicture& cmd, const ViewMapping& m) {
+    Fit f;
     const double sx = std::abs(cmd.scale.x), sy = std::abs(cmd.scale.y);
-    if (sx == 0 || sy == 0) return;
-    const Vec2 anchor = m.to_output(cmd.pos - view_pos);
-    const Modulation mod = Modulation::of(cmd.tint, byte(cmd.alpha));
+    if (!cmd.picture || cmd.alpha <= 0 || sx == 0 || sy == 0) return f;
+    f.shown = true;
     // Painted at the larger axis's scale step; what is left of the scale is a stretch.
     const double step = scale_step(std::max(sx, sy));
-    const double kx = sx / step, ky = sy / step;
-    const bool turned = std::fmod(cmd.angle, 360.0) != 0;
-    const bool placed = turned || kx != 1 || ky != 1 || cmd.scale.x < 0 || cmd.scale.y < 0;
-    if (placed) {
-        if (const CachedTexture* t =
-                cache_.placed(*cmd.picture, cmd.frame, m.scale, cmd.scale * m.scale, turned ? cmd.angle : 0)) {
+    f.paint_scale = m.scale * step;
+    f.kx = sx / step;
+    f.ky = sy / step;
+    f.angle = std::fmod(cmd.angle, 360.0) != 0 ? cmd.angle : 0;
+    f.placed = f.angle != 0 || f.kx != 1 || f.ky != 1 || cmd.scale.x < 0 || cmd.scale.y < 0;
+    return f;
+}
+
+void Renderer::want(const DrawPicture& cmd, const ViewMapping& m) {
+    const Fit f = fit(cmd, m);
+    if (!f.shown) return;
+    if (f.placed)
+        wants_.placed.push_back({cmd.picture, cmd.frame, cmd.scale * m.scale, f.angle, m.scale});
+    else
+        wants_.upright.push_back({cmd.picture, cmd.frame, f.paint_scale});
+}
+
+void Renderer::resolve(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_pos) {
+    const Fit f = fit(cmd, m);
+    if (!f.shown) return;
+    const Vec2 anchor = m.to_output(cmd.pos - view_pos);
+    const Modulation mod = Modulation::of(cmd.tint, byte(cmd.alpha));
+    if (f.placed) {
+        if (const CachedTexture* t = cache_.placed(*cmd.picture, cmd.frame, cmd.scale * m.scale, f.angle)) {
             add_blit(t->sprite, anchor, mod);
             return;
         }
     }
-    const CachedTexture& t = cache_.picture(*cmd.picture, cmd.frame, m.scale * step);
-    if (!placed) {
+    const CachedTexture& t = cache_.picture(*cmd.picture, cmd.frame, f.paint_scale);
+    if (!f.placed) {
         add_blit(t.sprite, anchor, mod);
         return;
     }
@@ -174,7 +199,7 @@ void Renderer::resolve(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_p
     Draw d;
     d.kind = Draw::Kind::transform;
     d.sprite = &t.sprite;
-    d.placement = {0, 0, cmd.scale.x < 0 ? -kx : kx, cmd.scale.y < 0 ? -ky : ky, turned ? cmd.angle : 0};
+    d.placement = {0, 0, cmd.scale.x < 0 ? -f.kx : f.kx, cmd.scale.y < 0 ? -f.ky : f.ky, f.angle};
     // The corner on a whole pixel, as the placement painted once will stand.
     const auto [left, top] = Canvas::transform_corner(t.sprite, d.placement);
     d.placement.ax = pixel(anchor.x + left) - left;

@@ -47,6 +47,17 @@ class Renderer {
         bool operator==(const Draw&) const = default;
     };
 
+    // How a picture's draw is painted and placed.
+    struct Fit {
+        bool shown = false;
+        double paint_scale = 1;  // output pixels per unit it is painted at
+        double kx = 1, ky = 1;   // the stretch left
+        double angle = 0;
+        bool placed = false;  // turned, stretched or mirrored
+    };
+    [[nodiscard]] static Fit fit(const DrawPicture& cmd, const ViewMapping& m);
+    // Notes what a draw will want painted.
+    void want(const DrawPicture& cmd, const ViewMapping& m);
     void resolve(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_pos);
     void resolve(const DrawText& cmd, const ViewMapping& m, Vec2 view_pos);
     void resolve(const DrawRect& cmd, const ViewMapping& m, Vec2 view_pos);
@@ -65,6 +76,7 @@ class Renderer {
     SDL_Texture* frame_ = nullptr;
     int width_ = 0, height_ = 0;
     std::vector<std::uint32_t> pixels_;  // the frame as last drawn, premultiplied, opaque
+    FrameWants wants_;
     std::vector<Draw> draws_, last_draws_;
     Damage damage_;
     bool whole_ = true;         // the next frame is drawn whole

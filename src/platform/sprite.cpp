@@ -63,4 +63,19 @@ Sprite::Sprite(Raster raster) : raster_(std::move(raster)) {
         std::all_of(runs_.begin(), runs_.end(), [this](const Run& r) { return r.opaque && r.x1 - r.x0 == width(); });
 }
 
+Sprite Sprite::stack(std::vector<Sprite> bands) {
+    if (bands.empty()) return {};
+    Sprite out = std::move(bands.front());
+    for (std::size_t b = 1; b < bands.size(); ++b) {
+        const Sprite& band = bands[b];
+        out.raster_.pixels.insert(out.raster_.pixels.end(), band.raster_.pixels.begin(), band.raster_.pixels.end());
+        out.raster_.height += band.raster_.height;
+        const int base = static_cast<int>(out.runs_.size());
+        out.runs_.insert(out.runs_.end(), band.runs_.begin(), band.runs_.end());
+        for (std::size_t y = 1; y < band.row_runs_.size(); ++y) out.row_runs_.push_back(base + band.row_runs_[y]);
+        out.opaque_ = out.opaque_ && band.opaque_;
+    }
+    return out;
+}
+
 }  // namespace hfc

@@ -18,6 +18,8 @@ class Sprite {
 
     Sprite() = default;
     explicit Sprite(Raster raster);
+    // One sprite of bands painted apart, the first on top: they share a width, and the first's offset.
+    [[nodiscard]] static Sprite stack(std::vector<Sprite> bands);
 
     [[nodiscard]] int width() const { return raster_.width; }
     [[nodiscard]] int height() const { return raster_.height; }

@@ -1,4 +1,4 @@
-// Painting on demand, keeping for a while.
+// Painting on demand, side by side and ahead, and keeping for a while.
 #include "platform/texture_cache.h"
 
 #include <algorithm>
@@ -14,18 +14,55 @@ namespace {
 constexpr std::uint64_t kIdleFrames = 300;
 // Pictures up to this many pixels are placed by resampling their upright texture (a figure's frame is some 9,000);
 // bigger ones are painted placed, which is slower and sharper.
-constexpr std::size_t kResampledPixels = 40'000;
+constexpr long kResampledPixels = 40'000;
 // Backdrops let go of are put aside for a while rather than destroyed: a scene lets go of the match room's textures,
 // and painting the room's backdrop again on the way back would cost that frame several frames' time. A picture this
 // big is a backdrop; the most recently used are put aside up to a total of kAsidePixels.
 constexpr std::size_t kBackdropPixels = 300'000;
 constexpr std::size_t kAsidePixels = 4'000'000;  // some 16 MB
 constexpr std::uint64_t kAsideFrames = 3600;
+// A big picture is painted in bands, one for each thread, of some kBandPixels each.
+constexpr long kBandPixels = 120'000;
+// Frames painted ahead of one painted for a frame, for pictures up to kAheadPixels.
+constexpr int kFramesAhead = 8;
+constexpr long kAheadPixels = 1'000'000;
 
 std::string number_key(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.4f", v);
     return buf;
+}
+
+std::string frame_key(const Picture& picture, int frame) {
+    return std::string(picture.name) + "#" + std::to_string(frame);
+}
+
+std::string upright_key(const FrameWants::Upright& w) {
+    return frame_key(*w.picture, w.frame) + "@" + number_key(w.scale);
+}
+
+std::string placed_key(const Picture& picture, int frame, Vec2 scale, double angle) {
+    return frame_key(picture, frame) + "@" + number_key(scale.x) + "," + number_key(scale.y) + "/" + number_key(angle);
+}
+
+std::string text_key(const DrawText& text, double scale) {
+    const TextStyle& s = text.style;
+    return text.text + "\x1f" + std::to_string(s.font) + "/" + number_key(s.size) + "/" + std::to_string(s.colour) +
+           "/" + std::to_string(static_cast<int>(s.align)) + std::to_string(static_cast<int>(s.valign)) + "/" +
+           number_key(s.wrap) + "/" + number_key(s.fit_width) + "/" + number_key(s.fit_height) + "/" +
+           number_key(s.line_spacing) + "@" + number_key(scale);
+}
+
+long raster_pixels(const Picture& picture, double scale) {
+    const auto [w, h] = picture_raster_size(picture, scale);
+    return long{w} * h;
+}
+
+std::shared_ptr<PaintJob> job(std::string key, std::function<Raster()> how) {
+    auto j = std::make_shared<PaintJob>();
+    j->key = std::move(key);
+    j->how = std::move(how);
+    return j;
 }
 
 }  // namespace
@@ -35,8 +72,134 @@ double scale_step(double scale) {
     return std::exp2(std::round(std::log2(scale) * 8) / 8);
 }
 
-CachedTexture TextureCache::keep(Raster raster, double scale) const {
-    return {Sprite(std::move(raster)), scale, frame_};
+// Textures painted together: each from one job, or from bands stacked in order.
+struct TextureCache::Batch {
+    struct Painting {
+        std::string key;
+        Textures* into = nullptr;
+        double scale = 1;
+        std::vector<std::shared_ptr<PaintJob>> jobs;
+        const FrameWants::Upright* ahead_from = nullptr;  // painted upright: the frames after it are painted ahead
+    };
+    std::vector<Painting> paintings;
+
+    [[nodiscard]] bool has(const std::string& key) const {
+        return std::any_of(paintings.begin(), paintings.end(), [&key](const Painting& p) { return p.key == key; });
+    }
+    void run(PaintPool& pool, const TextureCache& cache) {
+        std::vector<std::shared_ptr<PaintJob>> jobs;
+        for (const Painting& p : paintings) jobs.insert(jobs.end(), p.jobs.begin(), p.jobs.end());
+        if (jobs.empty()) return;
+        pool.paint_now(jobs);
+        for (Painting& p : paintings) {
+            std::vector<Sprite> bands;
+            for (const std::shared_ptr<PaintJob>& j : p.jobs) bands.push_back(std::move(j->sprite));
+            p.into->emplace(p.key, cache.keep(Sprite::stack(std::move(bands)), p.scale));
+        }
+    }
+};
+
+CachedTexture TextureCache::keep(Sprite sprite, double scale) const { return {std::move(sprite), scale, frame_}; }
+
+void TextureCache::collect() {
+    for (const std::shared_ptr<PaintJob>& j : pool_.take_painted_ahead()) {
+        auto it = ahead_.find(j->key);
+        if (it == ahead_.end() || it->second.job != j) continue;
+        const double scale = it->second.scale;
+        ahead_.erase(it);
+        if (find_picture(j->key) == pictures_.end()) pictures_.emplace(j->key, keep(std::move(j->sprite), scale));
+    }
+}
+
+void TextureCache::add_upright(Batch& batch, const FrameWants::Upright& w) {
+    std::string key = upright_key(w);
+    if (find_picture(key) != pictures_.end() || batch.has(key)) return;
+    Batch::Painting p{key, &pictures_, w.scale, {}, &w};
+    if (auto it = ahead_.find(key); it != ahead_.end()) {
+        p.jobs.push_back(it->second.job);
+        ahead_.erase(it);
+    } else {
+        const auto [width, height] = picture_raster_size(*w.picture, w.scale);
+        const long bands =
+            std::clamp((long{width} * height + kBandPixels - 1) / kBandPixels, 1L, long{pool_.threads() + 1});
+        for (long b = 0; b < bands; ++b) {
+            const auto first = static_cast<int>(height * b / bands);
+            const int rows = static_cast<int>(height * (b + 1) / bands) - first;
+            p.jobs.push_back(
+                job(key, [w, first, rows] { return paint_picture_rows(*w.picture, w.frame, w.scale, first, rows); }));
+        }
+    }
+    batch.paintings.push_back(std::move(p));
+}
+
+bool TextureCache::place_now(const FrameWants::Placed& w, const std::string& key) {
+    std::string picture = frame_key(*w.picture, w.frame);
+    const bool now = placed_last_.count(key) != 0 || placed_last_.count(picture) == 0;
+    placed_now_.insert(key);
+    placed_now_.insert(std::move(picture));
+    return now;
+}
+
+void TextureCache::paint_ahead(const FrameWants::Upright& w) {
+    if (raster_pixels(*w.picture, w.scale) > kAheadPixels) return;
+    for (int f = w.frame + 1; f < w.picture->frames && f <= w.frame + kFramesAhead; ++f) {
+        const FrameWants::Upright next{w.picture, f, w.scale};
+        std::string key = upright_key(next);
+        if (ahead_.count(key) || find_picture(key) != pictures_.end()) continue;
+        auto j = job(key, [next] { return paint_picture(*next.picture, next.frame, next.scale); });
+        if (!pool_.paint_ahead(j)) break;
+        ahead_.emplace(std::move(key), Ahead{std::move(j), w.scale});
+    }
+}
+
+void TextureCache::prepare(const FrameWants& wants) {
+    collect();
+    Batch first;
+    for (const FrameWants::Upright& w : wants.upright) add_upright(first, w);
+    // Placements are painted after their upright pictures, which a small one is resampled from.
+    std::vector<std::pair<std::string, const FrameWants::Placed*>> now;
+    std::vector<FrameWants::Upright> bases;
+    bases.reserve(wants.placed.size());
+    for (const FrameWants::Placed& w : wants.placed) {
+        std::string key = placed_key(*w.picture, w.frame, w.scale, w.angle);
+        if (find_picture(key) != pictures_.end() ||
+            std::any_of(now.begin(), now.end(), [&key](const auto& n) { return n.first == key; }))
+            continue;
+        const double step = std::max(std::abs(w.scale.x), std::abs(w.scale.y));
+        bases.push_back({w.picture, w.frame, scale_step(step / w.view_scale) * w.view_scale});
+        const bool paint_now = place_now(w, key);
+        if (!paint_now || raster_pixels(*w.picture, bases.back().scale) <= kResampledPixels)
+            add_upright(first, bases.back());
+        if (paint_now) now.emplace_back(std::move(key), &w);
+    }
+    for (const DrawText* t : wants.texts) {
+        std::string key = text_key(*t, wants.text_scale);
+        if (texts_.count(key) || first.has(key)) continue;
+        const double scale = wants.text_scale;
+        first.paintings.push_back(
+            {key, &texts_, scale, {job(key, [text = *t, scale] { return paint_text(text, scale); })}});
+    }
+    first.run(pool_, *this);
+
+    Batch second;
+    for (const auto& [key, w] : now) {
+        const double step = std::max(std::abs(w->scale.x), std::abs(w->scale.y));
+        const double base_scale = scale_step(step / w->view_scale) * w->view_scale;
+        auto base = pictures_.find(upright_key({w->picture, w->frame, base_scale}));
+        std::function<Raster()> how;
+        if (base != pictures_.end() &&
+            base->second.sprite.pixel_count() <= static_cast<std::size_t>(kResampledPixels)) {
+            const CachedTexture* b = &base->second;
+            how = [b, w] { return place_raster(b->sprite.raster(), b->painted_scale, w->scale, w->angle); };
+        } else {
+            how = [w] { return paint_picture_placed(*w->picture, w->frame, w->scale, w->angle); };
+        }
+        second.paintings.push_back({key, &pictures_, step, {job(key, std::move(how))}});
+    }
+    second.run(pool_, *this);
+
+    for (const Batch::Painting& p : first.paintings)
+        if (p.ahead_from && p.into == &pictures_) paint_ahead(*p.ahead_from);
 }
 
 TextureCache::Textures::iterator TextureCache::find_picture(const std::string& key) {
@@ -47,51 +210,33 @@ TextureCache::Textures::iterator TextureCache::find_picture(const std::string& k
 }
 
 const CachedTexture& TextureCache::picture(const Picture& picture, int frame, double scale) {
-    std::string key = std::string(picture.name) + "#" + std::to_string(frame) + "@" + number_key(scale);
+    std::string key = upright_key({&picture, frame, scale});
     auto it = find_picture(key);
     if (it == pictures_.end())
-        it = pictures_.emplace(std::move(key), keep(paint_picture(picture, frame, scale), scale)).first;
+        it = pictures_.emplace(std::move(key), keep(Sprite(paint_picture(picture, frame, scale)), scale)).first;
     it->second.last_used = frame_;
     return it->second;
 }
 
-const CachedTexture* TextureCache::placed(const Picture& picture, int frame, double base_scale, Vec2 scale,
-                                          double angle) {
-    std::string key = std::string(picture.name) + "#" + std::to_string(frame) + "@" + number_key(scale.x) + "," +
-                      number_key(scale.y) + "/" + number_key(angle);
-    auto it = find_picture(key);
-    if (it == pictures_.end()) {
-        // end_frame() keeps only this frame's and the last frame's asks.
-        auto [asked, fresh] = asked_.try_emplace(key, frame_);
-        if (fresh || asked->second == frame_) return nullptr;
-        asked_.erase(asked);
-        const double step = std::max(std::abs(scale.x), std::abs(scale.y));
-        const CachedTexture& base = this->picture(picture, frame, scale_step(step / base_scale) * base_scale);
-        Raster raster = base.sprite.pixel_count() <= kResampledPixels
-                            ? place_raster(base.sprite.raster(), base.painted_scale, scale, angle)
-                            : paint_picture_placed(picture, frame, scale, angle);
-        it = pictures_.emplace(std::move(key), keep(std::move(raster), step)).first;
-    }
+const CachedTexture* TextureCache::placed(const Picture& picture, int frame, Vec2 scale, double angle) {
+    auto it = find_picture(placed_key(picture, frame, scale, angle));
+    if (it == pictures_.end()) return nullptr;
     it->second.last_used = frame_;
     return &it->second;
 }
 
 const CachedTexture& TextureCache::text(const DrawText& text, double scale) {
     // Texts are painted at the exact scale: they are small, and a blurred letter shows.
-    const TextStyle& s = text.style;
-    std::string key = text.text + "\x1f" + std::to_string(s.font) + "/" + number_key(s.size) + "/" +
-                      std::to_string(s.colour) + "/" + std::to_string(static_cast<int>(s.align)) +
-                      std::to_string(static_cast<int>(s.valign)) + "/" + number_key(s.wrap) + "/" +
-                      number_key(s.fit_width) + "/" + number_key(s.fit_height) + "/" + number_key(s.line_spacing) +
-                      "@" + number_key(scale);
+    std::string key = text_key(text, scale);
     auto it = texts_.find(key);
-    if (it == texts_.end()) it = texts_.emplace(std::move(key), keep(paint_text(text, scale), scale)).first;
+    if (it == texts_.end()) it = texts_.emplace(std::move(key), keep(Sprite(paint_text(text, scale)), scale)).first;
     it->second.last_used = frame_;
     return it->second;
 }
 
 void TextureCache::end_frame() {
-    std::erase_if(asked_, [this](const auto& ask) { return ask.second < frame_; });
+    placed_last_ = std::move(placed_now_);
+    placed_now_.clear();
     frame_ += 1;
     let_go_if([this](const CachedTexture& t) { return frame_ - t.last_used > kIdleFrames; });
     std::erase_if(aside_, [this](const auto& t) { return frame_ - t.second.last_used > kAsideFrames; });
@@ -99,7 +244,10 @@ void TextureCache::end_frame() {
 
 void TextureCache::release() {
     let_go_if([](const CachedTexture&) { return true; });
-    asked_.clear();
+    placed_now_.clear();
+    placed_last_.clear();
+    ahead_.clear();
+    pool_.drop_ahead();
 }
 
 template <class Pred>
@@ -133,7 +281,10 @@ void TextureCache::let_go_if(Pred pred) {
 
 void TextureCache::clear() {
     for (auto* map : {&pictures_, &texts_, &aside_}) map->clear();
-    asked_.clear();
+    placed_now_.clear();
+    placed_last_.clear();
+    ahead_.clear();
+    pool_.drop_ahead();
 }
 
 }  // namespace hfc

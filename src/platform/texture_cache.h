@@ -2,10 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "runtime/draw_list.h"
+#include "platform/paint_pool.h"
 #include "platform/sprite.h"
 
 namespace hfc {
@@ -16,16 +20,49 @@ struct CachedTexture {
     std::uint64_t last_used = 0;
 };
 
+// What a frame will draw, to be painted before it is drawn. Scales are output pixels per unit.
+struct FrameWants {
+    struct Upright {
+        const Picture* picture;
+        int frame;
+        double scale;
+    };
+    // A picture stretched, mirrored or turned: `scale` along each axis (negative mirrors), turned by `angle`, and
+    // `view_scale`, output pixels per view unit.
+    struct Placed {
+        const Picture* picture;
+        int frame;
+        Vec2 scale;
+        double angle;
+        double view_scale;
+    };
+    std::vector<Upright> upright;
+    std::vector<Placed> placed;
+    std::vector<const DrawText*> texts;
+    double text_scale = 1;
+
+    void clear() {
+        upright.clear();
+        placed.clear();
+        texts.clear();
+    }
+};
+
 class TextureCache {
   public:
-    // `scale` is output pixels per unit, at which the texture is painted.
+    explicit TextureCache(int workers = PaintPool::workers_for_this_machine()) : pool_(workers) {}
+
+    // Paints what a frame wants and the cache lacks, side by side on the paint pool and the biggest pictures in
+    // bands; then, in the background, the few frames that follow each picture painted, since animations play their
+    // frames in order. A placement is painted once when it is new or has stayed for two frames; one that changes
+    // every frame (a turning wheel) is drawn from its upright texture instead.
+    void prepare(const FrameWants& wants);
+
+    // The textures, painted here if prepare() did not (a picture's is painted upright at `scale`).
     const CachedTexture& picture(const Picture& picture, int frame, double scale);
     const CachedTexture& text(const DrawText& text, double scale);
-    // A picture already placed: at `scale` output pixels per unit along each axis (negative mirrors) and turned by
-    // `angle`, to be drawn as it is; `base_scale` is the view's own. A small picture is resampled from its upright
-    // texture, a large one painted anew. Turning and stretching at each draw costs several times a plain blend; a
-    // placement asked for two frames in a row is likely to stay, and only then is it made. Null until then.
-    const CachedTexture* placed(const Picture& picture, int frame, double base_scale, Vec2 scale, double angle);
+    // A placement painted by prepare(), or null.
+    const CachedTexture* placed(const Picture& picture, int frame, Vec2 scale, double angle);
 
     // Ends the frame: textures unused for a few seconds are let go.
     void end_frame();
@@ -37,7 +74,15 @@ class TextureCache {
 
   private:
     using Textures = std::unordered_map<std::string, CachedTexture>;
-    CachedTexture keep(Raster raster, double scale) const;
+    struct Batch;
+    CachedTexture keep(Sprite sprite, double scale) const;
+    // Takes in the frames painted ahead.
+    void collect();
+    // Adds to the batch the painting of a picture upright, unless it is kept or already in it.
+    void add_upright(Batch& batch, const FrameWants::Upright& w);
+    // Whether a placement is to be painted now, and notes that it was asked for.
+    bool place_now(const FrameWants::Placed& w, const std::string& key);
+    void paint_ahead(const FrameWants::Upright& w);
     // A picture's texture by its key, taken back from those put aside if it is there; end() if neither holds it.
     Textures::iterator find_picture(const std::string& key);
     template <class Pred>
@@ -46,8 +91,15 @@ class TextureCache {
     std::uint64_t frame_ = 0;
     Textures pictures_;
     Textures texts_;
-    Textures aside_;                                        // backdrops let go of, for a while
-    std::unordered_map<std::string, std::uint64_t> asked_;  // placements not yet made, by the frame last asked for
+    Textures aside_;  // backdrops let go of, for a while
+    // Placements asked for, and pictures placed at all, in this frame and the last.
+    std::unordered_set<std::string> placed_now_, placed_last_;
+    struct Ahead {
+        std::shared_ptr<PaintJob> job;
+        double scale;
+    };
+    std::unordered_map<std::string, Ahead> ahead_;  // frames being painted ahead
+    PaintPool pool_;
 };
 
 // An instance's own scale is painted in steps of an eighth of an octave, so that a growing or shrinking picture reuses

@@ -1,5 +1,5 @@
-// The renderer draws again only where a frame differs from the last, and a picture that stays turned, mirrored or
-// stretched is drawn from a texture placed once: neither may show.
+// The renderer draws again only where a frame differs from the last, and a picture that is new or stays turned,
+// mirrored or stretched is drawn from a texture placed once, otherwise directly: neither may show.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -55,11 +55,13 @@ TEST(Renderer, APlacementThatStaysIsDrawnFromItsOwnTextureWhereTheDirectDrawPutI
         Target canvas;
         ASSERT_NE(canvas.sdl, nullptr) << SDL_GetError();
         Renderer renderer(canvas.sdl);
+        // Turning the frame before, then still: the first still frame is drawn directly, the next from the new
+        // texture.
+        renderer.render(frame_with(DrawPicture{&figure, 0, {500, 300}, c.scale, c.angle + 7, c.alpha, c.tint}));
         const FrameOutput f = frame_with(DrawPicture{&figure, 0, {500, 300}, c.scale, c.angle, c.alpha, c.tint});
         renderer.render(f);
         const std::vector<Uint32> direct = canvas.pixels();
         const std::size_t textures = renderer.cache().size();
-        renderer.render(f);
         renderer.render(f);
         EXPECT_GT(renderer.cache().size(), textures) << "placed at angle " << c.angle;
         const std::vector<Uint32> placed = canvas.pixels();

@@ -1,14 +1,19 @@
 // Frame times of every room, drawn through the game's renderer in a 1280 x 720 window on SDL's software renderer.
 // Each room is reached headless from a prepared save, its predecessor's last frame is drawn (so the texture cache holds
 // what the game would hold), then the room is entered and played for a few seconds, every frame drawn. A frame is the
-// game's step plus drawing and presenting it; a frame in which the room changes is the new room's first frame.
+// game's step plus drawing and presenting it; a frame in which the room changes is the new room's first frame. Frames
+// come at the game's own pace, 60 a second as the window runs them, so that what is done between frames (pictures
+// painted ahead on the paint pool) has the time that it has in play.
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <string>
+#include <thread>
 
 #include "figures.h"
 #include "scenes/scene_fixture.h"
@@ -245,13 +250,21 @@ std::vector<Figure> measure_rooms() {
     std::map<int, Samples> rooms;
     if (sdl) {
         for (const Case& c : cases()) {
+            if (const char* only = std::getenv("HFC_ONLY");
+                only && std::string(only) != kRoomNames[static_cast<int>(c.room)])
+                continue;
             Driver d(1, c.files);
             hfc::Renderer renderer(sdl);
             c.reach(d);
             renderer.render(d.frame());
+            using Clock = std::chrono::steady_clock;
+            const auto period =
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hfc::kFrameRate));
+            auto due = Clock::now();
             auto timed = [&](const Step& step) {
+                std::this_thread::sleep_until(due);
+                due = std::max(due + period, Clock::now());
                 const int before = d.room();
-                using Clock = std::chrono::steady_clock;
                 const auto t0 = Clock::now();
                 step(d);
                 const auto t1 = Clock::now();

@@ -1,0 +1,106 @@
+#include "platform/paint_pool.h"
+
+#include <algorithm>
+
+namespace hfc {
+
+namespace {
+
+constexpr std::size_t kMostAhead = 96;
+constexpr int kMostWorkers = 3;
+
+}  // namespace
+
+int PaintPool::workers_for_this_machine() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, kMostWorkers);
+}
+
+PaintPool::PaintPool(int workers) {
+    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+}
+
+PaintPool::~PaintPool() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wanted_.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+void PaintPool::paint(std::unique_lock<std::mutex>& lock, const std::shared_ptr<PaintJob>& job) {
+    job->state = PaintJob::State::painting;
+    const std::uint64_t era = ahead_era_;
+    lock.unlock();
+    job->sprite = Sprite(job->how());
+    lock.lock();
+    job->state = PaintJob::State::painted;
+    if (job->ahead && era == ahead_era_) painted_ahead_.push_back(job);
+    painted_.notify_all();
+}
+
+void PaintPool::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wanted_.wait(lock, [this] { return stop_ || !now_.empty() || !ahead_.empty(); });
+        if (stop_) return;
+        std::deque<std::shared_ptr<PaintJob>>& queue = now_.empty() ? ahead_ : now_;
+        const std::shared_ptr<PaintJob> job = queue.front();
+        queue.pop_front();
+        paint(lock, job);
+    }
+}
+
+void PaintPool::paint_now(const std::vector<std::shared_ptr<PaintJob>>& jobs) {
+    std::unique_lock lock(mutex_);
+    for (const std::shared_ptr<PaintJob>& job : jobs) {
+        if (job->state == PaintJob::State::waiting_ahead) std::erase(ahead_, job);
+        if (job->state == PaintJob::State::waiting_ahead || job->state == PaintJob::State::fresh) {
+            job->state = PaintJob::State::waiting_now;
+            now_.push_back(job);
+        }
+        job->ahead = false;
+    }
+    wanted_.notify_all();
+    // This thread paints with the workers; every job queued now is one of these.
+    for (;;) {
+        if (!now_.empty()) {
+            const std::shared_ptr<PaintJob> job = now_.front();
+            now_.pop_front();
+            paint(lock, job);
+            continue;
+        }
+        if (std::all_of(jobs.begin(), jobs.end(), [](const auto& j) { return j->state == PaintJob::State::painted; }))
+            return;
+        painted_.wait(lock);
+    }
+}
+
+bool PaintPool::paint_ahead(const std::shared_ptr<PaintJob>& job) {
+    std::lock_guard lock(mutex_);
+    if (threads_.empty() || ahead_.size() >= kMostAhead || job->state != PaintJob::State::fresh) return false;
+    job->state = PaintJob::State::waiting_ahead;
+    job->ahead = true;
+    ahead_.push_back(job);
+    wanted_.notify_one();
+    return true;
+}
+
+std::vector<std::shared_ptr<PaintJob>> PaintPool::take_painted_ahead() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::shared_ptr<PaintJob>> out;
+    out.swap(painted_ahead_);
+    std::erase_if(out, [](const auto& j) { return !j->ahead; });
+    return out;
+}
+
+void PaintPool::drop_ahead() {
+    std::lock_guard lock(mutex_);
+    for (const std::shared_ptr<PaintJob>& job : ahead_) job->state = PaintJob::State::fresh;
+    ahead_.clear();
+    painted_ahead_.clear();
+    ahead_era_ += 1;
+}
+
+}  // namespace hfc

@@ -1,0 +1,106 @@
+// The paint pool paints what is asked for now before it returns, takes up a job waiting ahead when it is asked for
+// now, and forgets what waits ahead when told to; a big picture painted in bands is the picture painted whole.
+#include "platform/paint_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "art/match_art.h"
+#include "art/pitch_art.h"
+#include "art/scene_art.h"
+#include "art/title_art.h"
+#include "art/tutorial_art.h"
+
+namespace hfc {
+namespace {
+
+std::shared_ptr<PaintJob> figure_job(int frame) {
+    auto job = std::make_shared<PaintJob>();
+    job->key = "figure " + std::to_string(frame);
+    job->how = [frame] { return paint_picture(pictures::figura(Shirt::own, Anim::running), frame, 1); };
+    return job;
+}
+
+TEST(PaintPool, PaintsNowWhatIsAskedAndAheadWhatIsQueued) {
+    for (int workers : {0, 1, 3}) {
+        PaintPool pool(workers);
+        std::vector<std::shared_ptr<PaintJob>> now;
+        for (int f = 0; f < 6; ++f) now.push_back(figure_job(f));
+        const auto ahead = figure_job(7), taken_up = figure_job(8);
+        const bool queued = pool.paint_ahead(ahead);
+        EXPECT_EQ(queued, workers > 0) << workers << " workers";
+        if (queued) {
+            EXPECT_TRUE(pool.paint_ahead(taken_up));
+        }
+        now.push_back(taken_up);
+        pool.paint_now(now);
+        for (const auto& job : now) {
+            EXPECT_EQ(job->state, PaintJob::State::painted) << job->key;
+            EXPECT_FALSE(job->sprite.empty()) << job->key;
+        }
+        if (!queued) continue;
+        std::vector<std::shared_ptr<PaintJob>> painted;
+        for (int tries = 0; tries < 2000 && painted.empty(); ++tries) {
+            painted = pool.take_painted_ahead();
+            if (painted.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // The job asked for now is the asker's, not one painted ahead.
+        ASSERT_EQ(painted.size(), 1u) << workers << " workers";
+        EXPECT_EQ(painted.front(), ahead);
+    }
+}
+
+TEST(PaintPool, JobsDroppedAheadAreNotHandedBack) {
+    PaintPool pool(1);
+    std::vector<std::shared_ptr<PaintJob>> queued;
+    for (int f = 0; f < 40; ++f) {
+        queued.push_back(figure_job(f));
+        ASSERT_TRUE(pool.paint_ahead(queued.back()));
+    }
+    pool.drop_ahead();
+    // One may have been under way; nothing painted before or after the drop comes back.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(pool.take_painted_ahead().empty());
+    // A dropped job can be asked for again.
+    pool.paint_now({queued.back()});
+    EXPECT_EQ(queued.back()->state, PaintJob::State::painted);
+}
+
+TEST(PaintPool, APictureInBandsIsThePictureWhole) {
+    // Crowds, soft glows, chalk and a turned photo.
+    for (const Picture* p : {&pictures::match_backdrop(), &pictures::campo_partida(), &pictures::title_backdrop(),
+                             &pictures::chalkboard(), &pictures::tutorial_stadium()}) {
+        const double scale = 1.28;
+        const Raster whole = paint_picture(*p, 0, scale);
+        const int bands = 4;
+        std::vector<std::uint32_t> stacked;
+        for (int b = 0; b < bands; ++b) {
+            const int first = whole.height * b / bands, rows = whole.height * (b + 1) / bands - first;
+            const Raster band = paint_picture_rows(*p, 0, scale, first, rows);
+            ASSERT_EQ(band.width, whole.width) << p->name;
+            ASSERT_EQ(band.height, rows) << p->name;
+            EXPECT_DOUBLE_EQ(band.offset_y, whole.offset_y + first) << p->name;
+            stacked.insert(stacked.end(), band.pixels.begin(), band.pixels.end());
+        }
+        ASSERT_EQ(stacked.size(), whole.pixels.size()) << p->name;
+        // Cairo may round a pixel by a few steps where a clip's edge crosses a band's; no more.
+        long differ = 0;
+        for (std::size_t i = 0; i < stacked.size(); ++i)
+            for (int k = 0; k < 32; k += 8) {
+                const int a = static_cast<int>((stacked[i] >> k) & 0xff),
+                          b = static_cast<int>((whole.pixels[i] >> k) & 0xff);
+                if (std::abs(a - b) > 3) {
+                    ++differ;
+                    break;
+                }
+            }
+        EXPECT_EQ(differ, 0) << p->name << ": " << differ << " of " << stacked.size() << " pixels";
+    }
+}
+
+}  // namespace
+}  // namespace hfc
