@@ -130,6 +130,14 @@ void paint_upright(cairo_t* cr, double w, double h, const std::function<void(cai
     cairo_surface_t* upright = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     cairo_t* uc = cairo_create(upright);
     cairo_scale(uc, scale, scale);
+    // Only what can show, on whole pixels and with a margin for the resampling: a picture painted in bands paints
+    // each band alone.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    x0 = std::floor(x0 * scale) - 2, y0 = std::floor(y0 * scale) - 2;
+    x1 = std::ceil(x1 * scale) + 2, y1 = std::ceil(y1 * scale) + 2;
+    cairo_rectangle(uc, x0 / scale, y0 / scale, (x1 - x0) / scale, (y1 - y0) / scale);
+    cairo_clip(uc);
     paint(uc);
     cairo_destroy(uc);
     cairo_save(cr);

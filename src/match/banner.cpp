@@ -67,6 +67,11 @@ Decisao& decisao_criada(World& world) {
 
 }  // namespace
 
+void antecipar_banners(DrawList& out) {
+    for (DesfechoCena r : {DesfechoCena::goal, DesfechoCena::miss, DesfechoCena::goal_contra})
+        out.ahead(picture_of(r), 0);
+}
+
 int espera_do_banner(DesfechoCena r) {
     switch (r) {
         case DesfechoCena::goal:

@@ -33,6 +33,9 @@ inline constexpr int kBannerUltimoQuadro = 5;
 // The frames a banner waits on its last picture: 120 for goal, 90 for miss, 60 for goal against.
 [[nodiscard]] int espera_do_banner(DesfechoCena r);
 
+// Has the banners' first pictures painted before an attempt ends: the match clock calls it in the scenes.
+void antecipar_banners(DrawList& out);
+
 class Banner : public Instance {
   public:
     Banner(DesfechoCena r, FechoBanner fecho);

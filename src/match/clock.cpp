@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/banner.h"
 #include "match/booking.h"
 #include "match/commentary_lines.h"
 #include "match/scene_entry.h"
@@ -232,7 +233,10 @@ void Cronometro::on_update(World& world) {
 }
 
 void Cronometro::draw(const World& world, DrawList& out) const {
-    if (!sala_de_jogo(world.room())) return;
+    if (!sala_de_jogo(world.room())) {
+        antecipar_banners(out);
+        return;
+    }
     out.text(number_to_text(seg), centred(Font::digits, 44, kCorRelogio), pos);
 }
 

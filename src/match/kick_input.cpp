@@ -2,6 +2,7 @@
 #include "match/kick_input.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "gamestate/context.h"
@@ -64,6 +65,14 @@ constexpr Tri kHabilidade{"Skill: ", "Habilidade: ", "Talento: "};
 }  // namespace
 
 int idioma_de(const World& world) { return context(world).settings.idioma; }
+
+namespace {
+
+const Picture* seletor_de(bool falta) {
+    return falta ? &pictures::seletor_altura_falta() : &pictures::seletor_altura();
+}
+
+}  // namespace
 
 BolaDeChute::BolaDeChute() {
     picture = &pictures::bola();
@@ -157,8 +166,12 @@ void Ponto::draw(const World& world, DrawList& out) const {
     out.picture(*picture, 0, bola ? world.view_pos() + bola->inicio : pos);
 }
 
+void BolaDeChute::antecipar_seletor(DrawList& out) const {
+    if (!chutar3) out.ahead(*seletor_de(mira.altura_base > 20), 0);
+}
+
 Seletor::Seletor(bool falta) {
-    picture = falta ? &pictures::seletor_altura_falta() : &pictures::seletor_altura();
+    picture = seletor_de(falta);
     clickable = true;
     depth = kDepthSeletor;
 }
@@ -253,12 +266,48 @@ void MarcaMovimento::on_update(World& world) {
         if (distance(j->pos, pos) <= 3) visible = false;
 }
 
+void antecipar_alcance(DrawList& out, double range) {
+    if (range <= 0) return;
+    const double k = range / 100;
+    out.ahead(pictures::circulo_alcance(), 0, {k, k});
+    out.ahead(pictures::circulo_alcance(), 1, {k, k});
+}
+
 void desenhar_alcance(DrawList& out, Vec2 casa, double range, double alpha) {
     if (range <= 0) return;
     const double k = range / 100;
     out.picture(pictures::circulo_alcance(), 0, casa, {k, k}, 0, alpha);
     out.picture(pictures::circulo_alcance(), 1, casa, {k, k}, 0, 0.55);
 }
+
+namespace {
+
+TextStyle estilo_nome() {
+    TextStyle estilo = centred(Font::card, 15, kWhite);
+    estilo.align = Align::left;
+    estilo.fit_width = 100;
+    return estilo;
+}
+
+TextStyle estilo_painel() {
+    TextStyle estilo = centred(Font::stats, 20, kWhite);
+    estilo.fit_width = 176;
+    return estilo;
+}
+
+// The panel's lines: the name, the middle line (none where empty) and the skill (none in an unknown language).
+std::array<std::string, 3> linhas_painel(int idioma, const std::string& nome, const std::string& meio,
+                                         double habilidade) {
+    if (idioma < 0 || idioma > 2) return {nome, meio, {}};
+    return {nome, meio, std::string(kHabilidade.in(idioma)) + number_to_text(habilidade)};
+}
+
+std::string linha_forca(int idioma, double chute) {
+    if (idioma < 0 || idioma > 2) return {};
+    return std::string(kForca.in(idioma)) + number_to_text(chute * 4);
+}
+
+}  // namespace
 
 void desenhar_nome(const World& world, DrawList& out, Vec2 pes, const std::string& nome) {
     // Solid enough to read over grass and crowd; a long name shrinks to stay on its plate. The plate sits to the
@@ -269,29 +318,29 @@ void desenhar_nome(const World& world, DrawList& out, Vec2 pes, const std::strin
     const double x = pes.x + 124 > direita ? pes.x - 138 : pes.x;
     const double y = std::min(pes.y + 5, fundo - 12);
     out.picture(pictures::placa_nome(), 0, {x, y}, {1, 1}, 0, 0.8);
-    TextStyle estilo = centred(Font::card, 15, kWhite);
-    estilo.align = Align::left;
-    estilo.fit_width = 100;
-    out.text(nome, estilo, {x + 20, y}, 0.95);
+    out.text(nome, estilo_nome(), {x + 20, y}, 0.95);
 }
 
 void desenhar_painel(const World& world, DrawList& out, const std::string& nome, const std::string& meio,
                      double habilidade) {
     const Vec2 v = world.view_pos();
-    const int idioma = idioma_de(world);
     out.picture(pictures::painel_stats(), 0, v + kLugarPainel);
-    TextStyle estilo = centred(Font::stats, 20, kWhite);
-    estilo.fit_width = 176;
-    out.text(nome, estilo, v + Vec2{kLugarPainel.x, 15});
-    if (!meio.empty()) out.text(meio, estilo, v + Vec2{kLugarPainel.x, 41});
-    if (idioma < 0 || idioma > 2) return;
-    out.text(std::string(kHabilidade.in(idioma)) + number_to_text(habilidade), estilo, v + Vec2{kLugarPainel.x, 66});
+    constexpr double kAlturas[] = {15, 41, 66};
+    const auto linhas = linhas_painel(idioma_de(world), nome, meio, habilidade);
+    for (std::size_t i = 0; i < linhas.size(); ++i)
+        if (!linhas[i].empty()) out.text(linhas[i], estilo_painel(), v + Vec2{kLugarPainel.x, kAlturas[i]});
 }
 
 void desenhar_painel(const World& world, DrawList& out, const std::string& nome, double chute, double habilidade) {
+    desenhar_painel(world, out, nome, linha_forca(idioma_de(world), chute), habilidade);
+}
+
+void antecipar_nome_e_painel(const World& world, DrawList& out, const std::string& nome, double chute,
+                             double habilidade) {
+    out.ahead(nome, estilo_nome());
     const int idioma = idioma_de(world);
-    if (idioma < 0 || idioma > 2) return desenhar_painel(world, out, nome, std::string(), habilidade);
-    desenhar_painel(world, out, nome, std::string(kForca.in(idioma)) + number_to_text(chute * 4), habilidade);
+    for (const std::string& linha : linhas_painel(idioma, nome, linha_forca(idioma, chute), habilidade))
+        if (!linha.empty()) out.ahead(linha, estilo_painel());
 }
 
 }  // namespace hfc

@@ -50,6 +50,8 @@ class BolaDeChute : public Instance {
     void abandonar_mira(World& world);
     // The direction of the present drag, from the press point to the pointer, plus 180: where the ball will go.
     [[nodiscard]] double rumo_da_mira(const World& world) const;
+    // Has the height picker painted before the aim's release shows it: the ball's draw calls it.
+    void antecipar_seletor(DrawList& out) const;
 
     [[nodiscard]] Shape shape() const override;  // the 5 px circle around the ground point
 
@@ -171,8 +173,13 @@ class MarcaMovimento : public Instance {
 // What a player shows while he is chosen or aims: his range circle, his name, the panel of the player on the
 // ball (at (96, 41) from the view's top-left corner).
 void desenhar_alcance(DrawList& out, Vec2 casa, double range, double alpha = 0.1);
+// Has the range circle painted before it first shows: a player calls it while he is on the pitch.
+void antecipar_alcance(DrawList& out, double range);
 void desenhar_nome(const World& world, DrawList& out, Vec2 pes, const std::string& nome);
 void desenhar_painel(const World& world, DrawList& out, const std::string& nome, double chute, double habilidade);
+// Has a player's name and panel set before they first show: a player calls it while he is on the pitch.
+void antecipar_nome_e_painel(const World& world, DrawList& out, const std::string& nome, double chute,
+                             double habilidade);
 // The same panel with its own middle line.
 void desenhar_painel(const World& world, DrawList& out, const std::string& nome, const std::string& meio,
                      double habilidade);

@@ -12,44 +12,22 @@ constexpr Colour kBars = 0x050b16;
 std::uint8_t byte(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 int pixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
-// The window's own format when it is one that the canvas writes, so that SDL's copy out is a plain copy.
-Uint32 frame_format(SDL_Renderer* sdl) {
-    SDL_Window* window = SDL_RenderGetWindow(sdl);
-    if (window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) return SDL_PIXELFORMAT_RGB888;
-    return SDL_PIXELFORMAT_ARGB8888;
+// The canvas writes 32-bit pixels with red, green and blue from the high byte down.
+bool canvas_format(const SDL_Surface* s) {
+    return s->format->BytesPerPixel == 4 && s->format->Rmask == 0xff0000 && s->format->Gmask == 0x00ff00 &&
+           s->format->Bmask == 0x0000ff && s->pitch % 4 == 0;
 }
 
 }  // namespace
 
-Renderer::~Renderer() { let_go(); }
-
-void Renderer::let_go() {
-    if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = nullptr;
-    cache_.clear();
-    last_draws_.clear();
-    whole_ = true;
-}
+SDL_Surface* Renderer::target() const { return window_ ? SDL_GetWindowSurface(window_) : surface_; }
 
 Vec2 Renderer::output_size() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-    return {static_cast<double>(w), static_cast<double>(h)};
+    const SDL_Surface* s = target();
+    return s ? Vec2{static_cast<double>(s->w), static_cast<double>(s->h)} : Vec2{0, 0};
 }
 
 ViewMapping Renderer::mapping(Vec2 view_size) const { return ViewMapping::fit(view_size, output_size()); }
-
-SDL_Texture* Renderer::frame_texture(int width, int height) {
-    if (frame_ && width == width_ && height == height_) return frame_;
-    if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = SDL_CreateTexture(sdl_, frame_format(sdl_), SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    width_ = width;
-    height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    whole_ = true;
-    return frame_;
-}
 
 void Renderer::render(const FrameOutput& frame) {
     const Vec2 view_size = frame.view.max - frame.view.min;
@@ -63,17 +41,26 @@ void Renderer::render(const FrameOutput& frame) {
         whole_ = true;
     }
     painted_scale_ = m.scale;
-    const Vec2 out = output_size();
-    if (out.x < 1 || out.y < 1 || !frame_texture(static_cast<int>(out.x), static_cast<int>(out.y))) {
-        SDL_RenderPresent(sdl_);
+    SDL_Surface* surface = target();
+    if (!surface || surface->w < 1 || surface->h < 1) {
         cache_.end_frame();
         return;
     }
+    // A new surface (the window resized) holds nothing yet.
+    if (surface != drawn_on_ || surface->w != width_ || surface->h != height_) whole_ = true;
+    drawn_on_ = surface;
+    width_ = surface->w;
+    height_ = surface->h;
+    const bool direct = canvas_format(surface);
+    if (!direct) own_pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
 
     wants_.clear();
     wants_.text_scale = m.scale;
     for (const DrawCommand& cmd : frame.draw.commands) {
-        if (const auto* p = std::get_if<DrawPicture>(&cmd)) want(*p, m);
+        if (const auto* p = std::get_if<DrawPicture>(&cmd)) want(*p, m, wants_.upright, wants_.placed);
+        if (const auto* a = std::get_if<DrawAhead>(&cmd))
+            want(DrawPicture{a->picture, a->frame, {}, a->scale}, m, wants_.ahead_upright, wants_.ahead_placed);
+        if (const auto* t = std::get_if<DrawTextAhead>(&cmd)) wants_.ahead_texts.push_back(t);
         if (const auto* t = std::get_if<DrawText>(&cmd); t && !t->text.empty() && t->alpha > 0)
             wants_.texts.push_back(t);
     }
@@ -87,22 +74,42 @@ void Renderer::render(const FrameOutput& frame) {
                                .meet({0, 0, width_, height_});
     find_damage(view);
 
-    Canvas canvas(pixels_.data(), width_, height_, width_);
+    if (direct && SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        cache_.end_frame();
+        return;
+    }
+    Canvas canvas = direct ? Canvas(static_cast<std::uint32_t*>(surface->pixels), width_, height_, surface->pitch / 4)
+                           : Canvas(own_pixels_.data(), width_, height_, width_);
     for (const PixelRect& r : damage_.rects()) {
         canvas.clip(r);
         if (!covered(r)) canvas.clear(kBars);
         canvas.clip(r.meet(view));
         for (const Draw& d : draws_)
             if (d.bounds.overlaps(r)) put(canvas, d);
-        const SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
-        SDL_UpdateTexture(frame_, &area, pixels_.data() + static_cast<std::ptrdiff_t>(r.y0) * width_ + r.x0,
-                          width_ * 4);
     }
-    SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
-    SDL_RenderPresent(sdl_);
+    if (direct && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    show(surface, direct);
     std::swap(draws_, last_draws_);
     whole_ = false;
     cache_.end_frame();
+}
+
+void Renderer::show(SDL_Surface* surface, bool direct) {
+    std::vector<SDL_Rect> rects;
+    rects.reserve(damage_.rects().size());
+    for (const PixelRect& r : damage_.rects()) rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+    if (!direct) {
+        SDL_Surface* own = SDL_CreateRGBSurfaceWithFormatFrom(own_pixels_.data(), width_, height_, 32, width_ * 4,
+                                                              SDL_PIXELFORMAT_RGB888);
+        if (own) {
+            for (SDL_Rect r : rects) {
+                SDL_Rect to = r;
+                SDL_BlitSurface(own, &r, surface, &to);
+            }
+            SDL_FreeSurface(own);
+        }
+    }
+    if (window_ && !rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 void Renderer::find_damage(PixelRect view) {
@@ -170,13 +177,14 @@ Renderer::Fit Renderer::fit(const DrawPicture& cmd, const ViewMapping& m) {
     return f;
 }
 
-void Renderer::want(const DrawPicture& cmd, const ViewMapping& m) {
+void Renderer::want(const DrawPicture& cmd, const ViewMapping& m, std::vector<FrameWants::Upright>& upright,
+                    std::vector<FrameWants::Placed>& placed) {
     const Fit f = fit(cmd, m);
     if (!f.shown) return;
     if (f.placed)
-        wants_.placed.push_back({cmd.picture, cmd.frame, cmd.scale * m.scale, f.angle, m.scale});
+        placed.push_back({cmd.picture, cmd.frame, cmd.scale * m.scale, f.angle, m.scale});
     else
-        wants_.upright.push_back({cmd.picture, cmd.frame, f.paint_scale});
+        upright.push_back({cmd.picture, cmd.frame, f.paint_scale});
 }
 
 void Renderer::resolve(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_pos) {

@@ -1,6 +1,6 @@
-// Shows a frame's draw list on an SDL renderer: the view scaled uniformly and centred, with dark bars beside it. The
-// frame is composited in memory, only where it differs from the last one, and handed to SDL in a streaming texture
-// of the output's size, which SDL copies out and presents.
+// Shows a frame's draw list: the view scaled uniformly and centred, with dark bars beside it. The frame is composited
+// in software straight into the window's own surface (what SDL's software renderer draws into), only where it differs
+// from the last one, and only those rectangles are handed to the display.
 #pragma once
 
 #include <SDL.h>
@@ -17,18 +17,18 @@ namespace hfc {
 
 class Renderer {
   public:
-    explicit Renderer(SDL_Renderer* sdl) : sdl_(sdl) {}
-    ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    // Draws into the window and shows it.
+    explicit Renderer(SDL_Window* window) : window_(window) {}
+    // Draws into a surface of the caller's, which must outlive the renderer.
+    explicit Renderer(SDL_Surface* surface) : surface_(surface) {}
 
-    // Draws the frame into the whole output and presents it.
+    // Draws the frame into the whole output and shows what changed.
     void render(const FrameOutput& frame);
+    // The next frame is drawn and shown whole: the window was uncovered or resized.
+    void show_whole() { whole_ = true; }
     [[nodiscard]] ViewMapping mapping(Vec2 view_size) const;
     [[nodiscard]] Vec2 output_size() const;
     TextureCache& cache() { return cache_; }
-    // Lets go of the frame's texture and every cached picture: before the SDL renderer is destroyed.
-    void let_go();
 
   private:
     // A command as it is put on the canvas. Two equal draws put the same pixels in the same place: a sprite lives at
@@ -56,11 +56,14 @@ class Renderer {
         bool placed = false;  // turned, stretched or mirrored
     };
     [[nodiscard]] static Fit fit(const DrawPicture& cmd, const ViewMapping& m);
-    // Notes what a draw will want painted.
-    void want(const DrawPicture& cmd, const ViewMapping& m);
+    // Notes what a draw will want painted, or a name ahead will.
+    void want(const DrawPicture& cmd, const ViewMapping& m, std::vector<FrameWants::Upright>& upright,
+              std::vector<FrameWants::Placed>& placed);
     void resolve(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_pos);
     void resolve(const DrawText& cmd, const ViewMapping& m, Vec2 view_pos);
     void resolve(const DrawRect& cmd, const ViewMapping& m, Vec2 view_pos);
+    static void resolve(const DrawAhead&, const ViewMapping&, Vec2) {}
+    static void resolve(const DrawTextAhead&, const ViewMapping&, Vec2) {}
     void add_blit(const Sprite& sprite, Vec2 anchor, Modulation mod);
     // Where this frame's draws differ from the last frame's.
     void find_damage(PixelRect view);
@@ -68,14 +71,17 @@ class Renderer {
     // cleared.
     [[nodiscard]] bool covered(PixelRect r) const;
     static void put(Canvas& canvas, const Draw& d);
-    // The streaming texture of the output's size, made anew when that changes; null if SDL has none.
-    SDL_Texture* frame_texture(int width, int height);
+    [[nodiscard]] SDL_Surface* target() const;
+    // Hands the damaged rectangles from `canvas` to the target, and the target's to the display.
+    void show(SDL_Surface* target, bool direct);
 
-    SDL_Renderer* sdl_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
     TextureCache cache_;
-    SDL_Texture* frame_ = nullptr;
+    SDL_Surface* drawn_on_ = nullptr;  // the target the last frame was drawn on
     int width_ = 0, height_ = 0;
-    std::vector<std::uint32_t> pixels_;  // the frame as last drawn, premultiplied, opaque
+    // The frame as last drawn, for a target whose pixels the canvas cannot write itself: copied to it as drawn.
+    std::vector<std::uint32_t> own_pixels_;
     FrameWants wants_;
     std::vector<Draw> draws_, last_draws_;
     Damage damage_;

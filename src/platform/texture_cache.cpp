@@ -12,6 +12,7 @@ namespace hfc {
 namespace {
 
 constexpr std::uint64_t kIdleFrames = 300;
+constexpr std::uint64_t kSweepFrames = 60;
 // Pictures up to this many pixels are placed by resampling their upright texture (a figure's frame is some 9,000);
 // bigger ones are painted placed, which is slower and sharper.
 constexpr long kResampledPixels = 40'000;
@@ -22,16 +23,13 @@ constexpr std::size_t kBackdropPixels = 300'000;
 constexpr std::size_t kAsidePixels = 4'000'000;  // some 16 MB
 constexpr std::uint64_t kAsideFrames = 3600;
 // A big picture is painted in bands, one for each thread, of some kBandPixels each.
-constexpr long kBandPixels = 120'000;
-// Frames painted ahead of one painted for a frame, for pictures up to kAheadPixels.
+constexpr long kBandPixels = 60'000;
+// Frames painted ahead on either side of one painted for a frame, for pictures up to kAheadPixels.
 constexpr int kFramesAhead = 8;
 constexpr long kAheadPixels = 1'000'000;
 
-std::string number_key(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4f", v);
-    return buf;
-}
+// A number to a ten-thousandth, as a key's part: the keys of every draw are made each frame, so without printf.
+std::string number_key(double v) { return std::to_string(std::llround(v * 10'000)); }
 
 std::string frame_key(const Picture& picture, int frame) {
     return std::string(picture.name) + "#" + std::to_string(frame);
@@ -106,14 +104,24 @@ void TextureCache::collect() {
         auto it = ahead_.find(j->key);
         if (it == ahead_.end() || it->second.job != j) continue;
         const double scale = it->second.scale;
+        Textures& into = *it->second.into;
         ahead_.erase(it);
-        if (find_picture(j->key) == pictures_.end()) pictures_.emplace(j->key, keep(std::move(j->sprite), scale));
+        const bool kept = &into == &pictures_ ? find_picture(j->key) != pictures_.end() : into.count(j->key) != 0;
+        if (!kept) into.emplace(j->key, keep(std::move(j->sprite), scale));
     }
 }
 
 void TextureCache::add_upright(Batch& batch, const FrameWants::Upright& w) {
     std::string key = upright_key(w);
-    if (find_picture(key) != pictures_.end() || batch.has(key)) return;
+    if (auto kept = find_picture(key); kept != pictures_.end()) {
+        // Painted ahead and now drawn for the first time: the frames after it are wanted next.
+        if (!kept->second.followed) {
+            kept->second.followed = true;
+            paint_ahead(w);
+        }
+        return;
+    }
+    if (batch.has(key)) return;
     Batch::Painting p{key, &pictures_, w.scale, {}, &w};
     if (auto it = ahead_.find(key); it != ahead_.end()) {
         p.jobs.push_back(it->second.job);
@@ -140,15 +148,29 @@ bool TextureCache::place_now(const FrameWants::Placed& w, const std::string& key
     return now;
 }
 
+void TextureCache::ask_ahead(Textures& into, const std::string& key, double scale, std::function<Raster()> how) {
+    auto kept = &into == &pictures_ ? find_picture(key) : into.find(key);
+    if (kept != into.end()) {
+        kept->second.last_used = frame_;
+        return;
+    }
+    if (ahead_.count(key)) return;
+    auto j = job(key, std::move(how));
+    if (pool_.paint_ahead(j)) ahead_.emplace(key, Ahead{std::move(j), scale, &into});
+}
+
 void TextureCache::paint_ahead(const FrameWants::Upright& w) {
     if (raster_pixels(*w.picture, w.scale) > kAheadPixels) return;
-    for (int f = w.frame + 1; f < w.picture->frames && f <= w.frame + kFramesAhead; ++f) {
+    for (int k = 1; k <= 2 * kFramesAhead; ++k) {
+        // Nearest first, the frames after before those before: an animation plays on, a figure turns either way.
+        const int f = w.frame + (k % 2 == 1 ? (k + 1) / 2 : -k / 2);
+        if (f < 0 || f >= w.picture->frames) continue;
         const FrameWants::Upright next{w.picture, f, w.scale};
         std::string key = upright_key(next);
         if (ahead_.count(key) || find_picture(key) != pictures_.end()) continue;
         auto j = job(key, [next] { return paint_picture(*next.picture, next.frame, next.scale); });
         if (!pool_.paint_ahead(j)) break;
-        ahead_.emplace(std::move(key), Ahead{std::move(j), w.scale});
+        ahead_.emplace(std::move(key), Ahead{std::move(j), w.scale, &pictures_});
     }
 }
 
@@ -198,8 +220,23 @@ void TextureCache::prepare(const FrameWants& wants) {
     }
     second.run(pool_, *this);
 
-    for (const Batch::Painting& p : first.paintings)
-        if (p.ahead_from && p.into == &pictures_) paint_ahead(*p.ahead_from);
+    for (const FrameWants::Upright& w : wants.ahead_upright)
+        ask_ahead(pictures_, upright_key(w), w.scale, [w] { return paint_picture(*w.picture, w.frame, w.scale); });
+    for (const DrawTextAhead* t : wants.ahead_texts) {
+        DrawText text{t->text, t->style, {}, 1};
+        const double scale = wants.text_scale;
+        std::string key = text_key(text, scale);
+        ask_ahead(texts_, key, scale, [text = std::move(text), scale] { return paint_text(text, scale); });
+    }
+    for (const FrameWants::Placed& w : wants.ahead_placed)
+        ask_ahead(pictures_, placed_key(*w.picture, w.frame, w.scale, w.angle),
+                  std::max(std::abs(w.scale.x), std::abs(w.scale.y)),
+                  [w] { return paint_picture_placed(*w.picture, w.frame, w.scale, w.angle); });
+    for (const Batch::Painting& p : first.paintings) {
+        if (!p.ahead_from || p.into != &pictures_) continue;
+        pictures_.at(p.key).followed = true;
+        paint_ahead(*p.ahead_from);
+    }
 }
 
 TextureCache::Textures::iterator TextureCache::find_picture(const std::string& key) {
@@ -238,6 +275,8 @@ void TextureCache::end_frame() {
     placed_last_ = std::move(placed_now_);
     placed_now_.clear();
     frame_ += 1;
+    // Looked over once a second: a texture idle for a few seconds may wait a second more.
+    if (frame_ % kSweepFrames != 0) return;
     let_go_if([this](const CachedTexture& t) { return frame_ - t.last_used > kIdleFrames; });
     std::erase_if(aside_, [this](const auto& t) { return frame_ - t.second.last_used > kAsideFrames; });
 }

@@ -18,6 +18,7 @@ struct CachedTexture {
     Sprite sprite;
     double painted_scale = 1;
     std::uint64_t last_used = 0;
+    bool followed = false;  // the frames after it were queued to be painted ahead
 };
 
 // What a frame will draw, to be painted before it is drawn. Scales are output pixels per unit.
@@ -40,11 +41,18 @@ struct FrameWants {
     std::vector<Placed> placed;
     std::vector<const DrawText*> texts;
     double text_scale = 1;
+    // Pictures the room is about to draw, painted ahead.
+    std::vector<Upright> ahead_upright;
+    std::vector<Placed> ahead_placed;
+    std::vector<const DrawTextAhead*> ahead_texts;
 
     void clear() {
         upright.clear();
         placed.clear();
         texts.clear();
+        ahead_upright.clear();
+        ahead_placed.clear();
+        ahead_texts.clear();
     }
 };
 
@@ -53,9 +61,9 @@ class TextureCache {
     explicit TextureCache(int workers = PaintPool::workers_for_this_machine()) : pool_(workers) {}
 
     // Paints what a frame wants and the cache lacks, side by side on the paint pool and the biggest pictures in
-    // bands; then, in the background, the few frames that follow each picture painted, since animations play their
-    // frames in order. A placement is painted once when it is new or has stayed for two frames; one that changes
-    // every frame (a turning wheel) is drawn from its upright texture instead.
+    // bands; then, in the background, what the room is about to draw and the few frames that follow each picture
+    // painted, since animations play their frames in order. A placement is painted once when it is new or has stayed
+    // for two frames; one that changes every frame (a turning wheel) is drawn from its upright texture instead.
     void prepare(const FrameWants& wants);
 
     // The textures, painted here if prepare() did not (a picture's is painted upright at `scale`).
@@ -83,6 +91,8 @@ class TextureCache {
     // Whether a placement is to be painted now, and notes that it was asked for.
     bool place_now(const FrameWants::Placed& w, const std::string& key);
     void paint_ahead(const FrameWants::Upright& w);
+    // Queues a picture to be painted ahead, unless it is kept (then kept on) or already queued.
+    void ask_ahead(Textures& into, const std::string& key, double scale, std::function<Raster()> how);
     // A picture's texture by its key, taken back from those put aside if it is there; end() if neither holds it.
     Textures::iterator find_picture(const std::string& key);
     template <class Pred>
@@ -97,6 +107,7 @@ class TextureCache {
     struct Ahead {
         std::shared_ptr<PaintJob> job;
         double scale;
+        Textures* into;
     };
     std::unordered_map<std::string, Ahead> ahead_;  // frames being painted ahead
     PaintPool pool_;

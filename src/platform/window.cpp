@@ -36,9 +36,9 @@ bool init_video() {
 std::unique_ptr<Window> Window::open(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    // The game draws on SDL's software renderer. Left to itself SDL would show that window's pixels through OpenGL,
-    // which without a GPU is a software rasteriser too: it costs a tenth of a second at start, some 90 MB and more
-    // time each frame than the drawing. The window's own surface is shown directly instead.
+    // The game draws in software into the window's own surface. Left to itself SDL would show that surface through
+    // OpenGL, which without a GPU is a software rasteriser too: it costs a tenth of a second at start, some 90 MB and
+    // more time each frame than the drawing. The surface is shown directly instead.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!init_video()) {
         error = std::string("Heirloom FC needs a display to run: ") + SDL_GetError();
@@ -65,8 +65,7 @@ std::unique_ptr<Window> Window::open(std::string& error) {
         SDL_Quit();
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
+    if (!SDL_GetWindowSurface(window)) {
         error = std::string("Heirloom FC could not draw in its window: ") + SDL_GetError();
         SDL_DestroyWindow(window);
         SDL_Quit();
@@ -74,18 +73,13 @@ std::unique_ptr<Window> Window::open(std::string& error) {
     }
     set_icon(window);
     SDL_StartTextInput();
-    return std::unique_ptr<Window>(new Window(window, renderer));
+    return std::unique_ptr<Window>(new Window(window));
 }
 
-Window::Window(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), sdl_renderer_(renderer), renderer_(renderer) {
-    mixer_.emplace();
-}
+Window::Window(SDL_Window* window) : window_(window), renderer_(window) { mixer_.emplace(); }
 
 Window::~Window() {
     mixer_.reset();  // before SDL_Quit, which would close the sound device under it
-    renderer_.let_go();
-    SDL_DestroyRenderer(sdl_renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -211,6 +205,7 @@ int Window::run(const Step& step) {
         shown->release_textures = release;
         const bool moved = !(shown->view.min == last_view.min) || !(shown->view.max == last_view.max);
         if (needs_redraw_ || release || moved || !(shown->draw == last)) {
+            if (needs_redraw_) renderer_.show_whole();
             renderer_.render(*shown);
             last = std::move(shown->draw);
             last_view = shown->view;

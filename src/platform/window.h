@@ -28,12 +28,11 @@ class Window {
     int run(const Step& step);
 
   private:
-    Window(SDL_Window* window, SDL_Renderer* renderer);
+    explicit Window(SDL_Window* window);
     void handle(const SDL_Event& e);
     [[nodiscard]] Vec2 to_view(double window_x, double window_y) const;
 
     SDL_Window* window_;
-    SDL_Renderer* sdl_renderer_;
     Renderer renderer_;
     std::optional<Mixer> mixer_;
     InputQueue queue_;

@@ -64,7 +64,24 @@ struct DrawRect {
     }
 };
 
-using DrawCommand = std::variant<DrawPicture, DrawText, DrawRect>;
+// A picture that the room is about to draw, so that it is painted beforehand: draws nothing.
+struct DrawAhead {
+    const Picture* picture = nullptr;
+    int frame = 0;
+    Vec2 scale{1, 1};
+
+    bool operator==(const DrawAhead&) const = default;
+};
+
+// A text that the room is about to draw, so that it is set beforehand: draws nothing.
+struct DrawTextAhead {
+    std::string text;
+    TextStyle style;
+
+    bool operator==(const DrawTextAhead&) const = default;
+};
+
+using DrawCommand = std::variant<DrawPicture, DrawText, DrawRect, DrawAhead, DrawTextAhead>;
 
 struct DrawList {
     std::vector<DrawCommand> commands;
@@ -77,6 +94,8 @@ struct DrawList {
         commands.emplace_back(DrawText{std::move(s), style, pos, alpha});
     }
     void rect(Box box, Colour colour, double alpha = 1) { commands.emplace_back(DrawRect{box, colour, alpha}); }
+    void ahead(const Picture& p, int frame, Vec2 scale = {1, 1}) { commands.emplace_back(DrawAhead{&p, frame, scale}); }
+    void ahead(std::string s, const TextStyle& style) { commands.emplace_back(DrawTextAhead{std::move(s), style}); }
 
     bool operator==(const DrawList&) const = default;
 };

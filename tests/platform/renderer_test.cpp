@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "art/scene_art.h"
@@ -17,10 +20,12 @@ constexpr int kW = 500, kH = 281;  // half the view: pictures are painted at hal
 
 struct Target {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ~Target() {
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
+    ~Target() { SDL_FreeSurface(surface); }
+    // Pixels not of this colour, whatever the unused top byte holds.
+    long other_than(Uint32 colour) const {
+        long n = 0;
+        for (Uint32 p : pixels()) n += (p & 0xffffff) != colour;
+        return n;
     }
     std::vector<Uint32> pixels() const {
         const auto* p = static_cast<const Uint32*>(surface->pixels);
@@ -53,8 +58,8 @@ TEST(Renderer, APlacementThatStaysIsDrawnFromItsOwnTextureWhereTheDirectDrawPutI
     };
     for (const Case& c : cases) {
         Target canvas;
-        ASSERT_NE(canvas.sdl, nullptr) << SDL_GetError();
-        Renderer renderer(canvas.sdl);
+        ASSERT_NE(canvas.surface, nullptr) << SDL_GetError();
+        Renderer renderer(canvas.surface);
         // Turning the frame before, then still: the first still frame is drawn directly, the next from the new
         // texture.
         renderer.render(frame_with(DrawPicture{&figure, 0, {500, 300}, c.scale, c.angle + 7, c.alpha, c.tint}));
@@ -100,8 +105,8 @@ TEST(Renderer, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
     clock.size = 40;
     clock.colour = 0x203040;
     Target incremental;
-    ASSERT_NE(incremental.sdl, nullptr) << SDL_GetError();
-    Renderer renderer(incremental.sdl);
+    ASSERT_NE(incremental.surface, nullptr) << SDL_GetError();
+    Renderer renderer(incremental.surface);
     for (int i = 0; i < 8; ++i) {
         FrameOutput f;
         f.view = Box{{0, 0}, {1000, 562}};
@@ -122,13 +127,52 @@ TEST(Renderer, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
 
         Target whole;
         {
-            Renderer fresh(whole.sdl);
+            Renderer fresh(whole.surface);
             fresh.render(f);
         }
         const std::vector<Uint32> a = incremental.pixels(), b = whole.pixels();
         long differ = 0;
         for (std::size_t k = 0; k < a.size(); ++k) differ += (a[k] & 0xffffff) != (b[k] & 0xffffff);
         EXPECT_EQ(differ, 0) << "frame " << i;
+    }
+}
+
+// What a room names ahead is painted in the background, so that the frame that first draws it finds it painted.
+TEST(Renderer, APictureOrTextNamedAheadIsPaintedBeforeItIsDrawn) {
+    const Picture& figure = pictures::figura(Shirt::own, Anim::running);
+    TextStyle style;
+    style.size = 30;
+    const std::vector<std::function<void(DrawList&)>> named = {
+        [&](DrawList& d) { d.ahead(figure, 5); },
+        [&](DrawList& d) { d.ahead("Ahead of time", style); },
+    };
+    const std::vector<std::function<void(DrawList&)>> drawn = {
+        [&](DrawList& d) {
+            d.picture(figure, 5, {500, 300});
+        },
+        [&](DrawList& d) {
+            d.text("Ahead of time", style, {300, 100});
+        },
+    };
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        Target target;
+        Renderer renderer(target.surface);
+        FrameOutput f;
+        f.view = Box{{0, 0}, {1000, 562}};
+        f.draw.rect(Box{{0, 0}, {1000, 562}}, 0xd0e0f0);
+        renderer.render(f);
+        const std::size_t before = renderer.cache().size();
+        named[i](f.draw);
+        for (int tries = 0; tries < 500 && renderer.cache().size() == before; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            renderer.render(f);
+        }
+        ASSERT_EQ(renderer.cache().size(), before + 1) << "case " << i;
+        EXPECT_EQ(target.other_than(0xd0e0f0), 0) << "case " << i << ": a name ahead draws nothing";
+        drawn[i](f.draw);
+        renderer.render(f);
+        EXPECT_EQ(renderer.cache().size(), before + 1) << "case " << i << ": drawn from what was painted ahead";
+        EXPECT_GT(target.other_than(0xd0e0f0), 100) << "case " << i;
     }
 }
 

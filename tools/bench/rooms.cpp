@@ -1,4 +1,4 @@
-// Frame times of every room, drawn through the game's renderer in a 1280 x 720 window on SDL's software renderer.
+// Frame times of every room, drawn through the game's renderer into a 1280 x 720 window's own surface, in software.
 // Each room is reached headless from a prepared save, its predecessor's last frame is drawn (so the texture cache holds
 // what the game would hold), then the room is entered and played for a few seconds, every frame drawn. A frame is the
 // game's step plus drawing and presenting it; a frame in which the room changes is the new room's first frame. Frames
@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -237,8 +236,7 @@ double percentile(std::vector<double> v, double p) {
 }  // namespace
 
 std::vector<Figure> measure_rooms() {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the game's window sets it up
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string why = std::string("no display: ") + SDL_GetError();
         return {{"a frame in any room, 99th percentile", -1, 4, "ms", false, why},
@@ -246,15 +244,11 @@ std::vector<Figure> measure_rooms() {
     }
     SDL_Window* window =
         SDL_CreateWindow("heirloom-bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
-    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     std::map<int, Samples> rooms;
-    if (sdl) {
+    if (window && SDL_GetWindowSurface(window)) {
         for (const Case& c : cases()) {
-            if (const char* only = std::getenv("HFC_ONLY");
-                only && std::string(only) != kRoomNames[static_cast<int>(c.room)])
-                continue;
             Driver d(1, c.files);
-            hfc::Renderer renderer(sdl);
+            hfc::Renderer renderer(window);
             c.reach(d);
             renderer.render(d.frame());
             using Clock = std::chrono::steady_clock;
@@ -287,7 +281,6 @@ std::vector<Figure> measure_rooms() {
             for (int i = 0; i < kSteadyFrames; ++i) timed([&](Driver& dd) { c.play ? c.play(dd, i) : dd.wait(1); });
         }
     }
-    if (sdl) SDL_DestroyRenderer(sdl);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
 

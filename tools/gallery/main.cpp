@@ -44,10 +44,8 @@ bool wanted(const std::string& name, const std::vector<std::string>& prefixes) {
 
 int write_pictures(const std::string& dir, int width, int height, const std::vector<std::string>& only) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!sdl) {
-        std::fprintf(stderr, "heirloom-gallery: no software renderer: %s\n", SDL_GetError());
-        if (surface) SDL_FreeSurface(surface);
+    if (!surface) {
+        std::fprintf(stderr, "heirloom-gallery: no surface to draw on: %s\n", SDL_GetError());
         return 1;
     }
     static const char* kLanguages[] = {"en", "pt", "es"};
@@ -61,7 +59,7 @@ int write_pictures(const std::string& dir, int width, int height, const std::vec
             hfc::test::Driver d(1, files);
             screen.reach(d);
             d.wait(2);
-            hfc::Renderer renderer(sdl);
+            hfc::Renderer renderer(surface);
             renderer.render(d.frame());
             const std::string path = dir + "/" + screen.name + "." + kLanguages[idioma] + ".png";
             if (!save_png(surface, path)) {
@@ -72,7 +70,6 @@ int write_pictures(const std::string& dir, int width, int height, const std::vec
             written += 1;
         }
     }
-    SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
     if (failed) return 1;
     std::printf("%d pictures of %d x %d in %s\n", written, width, height, dir.c_str());
