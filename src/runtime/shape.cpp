@@ -2,8 +2,10 @@
 #include "runtime/shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace hfc {
 
@@ -42,9 +44,9 @@ double segment_segment_distance(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
                      segment_point_distance(c, d, b)});
 }
 
-std::vector<Vec2> box_points(const Box& b) { return {b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}}; }
+std::array<Vec2, 4> box_points(const Box& b) { return {b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}}; }
 
-bool polygon_contains(const std::vector<Vec2>& pts, Vec2 p) {
+bool polygon_contains(std::span<const Vec2> pts, Vec2 p) {
     if (pts.size() < 3) return false;
     bool pos = false, neg = false;
     for (size_t i = 0; i < pts.size(); ++i) {
@@ -56,7 +58,7 @@ bool polygon_contains(const std::vector<Vec2>& pts, Vec2 p) {
 }
 
 // Distance from a point to a polygon's outline, 0 inside.
-double polygon_point_distance(const std::vector<Vec2>& pts, Vec2 p) {
+double polygon_point_distance(std::span<const Vec2> pts, Vec2 p) {
     if (polygon_contains(pts, p)) return 0;
     double best = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < pts.size(); ++i)
@@ -64,7 +66,7 @@ double polygon_point_distance(const std::vector<Vec2>& pts, Vec2 p) {
     return best;
 }
 
-double polygon_segment_distance(const std::vector<Vec2>& pts, Vec2 a, Vec2 b) {
+double polygon_segment_distance(std::span<const Vec2> pts, Vec2 a, Vec2 b) {
     if (polygon_contains(pts, a) || polygon_contains(pts, b)) return 0;
     double best = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < pts.size(); ++i)
@@ -72,7 +74,7 @@ double polygon_segment_distance(const std::vector<Vec2>& pts, Vec2 a, Vec2 b) {
     return best;
 }
 
-double polygon_polygon_distance(const std::vector<Vec2>& p, const std::vector<Vec2>& q) {
+double polygon_polygon_distance(std::span<const Vec2> p, std::span<const Vec2> q) {
     if (!q.empty() && polygon_contains(p, q[0])) return 0;
     if (!p.empty() && polygon_contains(q, p[0])) return 0;
     double best = std::numeric_limits<double>::infinity();
@@ -81,23 +83,38 @@ double polygon_polygon_distance(const std::vector<Vec2>& p, const std::vector<Ve
     return best;
 }
 
-// Every primitive seen as a core (point, segment or polygon) and a radius around it.
+// Every primitive seen as a core (point, segment or polygon) and a radius around it. A polygon's points are its own;
+// the others' are kept here, so that measuring a gap allocates nothing.
 struct Core {
-    std::vector<Vec2> pts;  // 1 point, 2 for a segment, 3+ for a polygon
+    std::array<Vec2, 4> own{};
+    std::span<const Vec2> pts;  // 1 point, 2 for a segment, 3+ for a polygon
     double radius = 0;
-};
 
-Core core_of(const Primitive& p) {
-    return std::visit(
-        [](const auto& s) -> Core {
-            using T = std::decay_t<decltype(s)>;
-            if constexpr (std::is_same_v<T, Box>) return {box_points(s), 0};
-            if constexpr (std::is_same_v<T, Circle>) return {{s.centre}, s.radius};
-            if constexpr (std::is_same_v<T, Capsule>) return {{s.a, s.b}, s.radius};
-            if constexpr (std::is_same_v<T, Polygon>) return {s.points, 0};
-        },
-        p);
-}
+    explicit Core(const Primitive& p) {
+        std::visit(
+            [this](const auto& s) {
+                using T = std::decay_t<decltype(s)>;
+                if constexpr (std::is_same_v<T, Box>) {
+                    own = box_points(s);
+                    pts = {own.data(), 4};
+                } else if constexpr (std::is_same_v<T, Circle>) {
+                    own[0] = s.centre;
+                    pts = {own.data(), 1};
+                    radius = s.radius;
+                } else if constexpr (std::is_same_v<T, Capsule>) {
+                    own[0] = s.a;
+                    own[1] = s.b;
+                    pts = {own.data(), 2};
+                    radius = s.radius;
+                } else {
+                    pts = s.points;
+                }
+            },
+            p);
+    }
+    Core(const Core&) = delete;
+    Core& operator=(const Core&) = delete;
+};
 
 double core_distance(const Core& a, const Core& b) {
     const auto& p = a.pts;
@@ -112,7 +129,7 @@ double core_distance(const Core& a, const Core& b) {
 }
 
 double primitive_gap(const Primitive& a, const Primitive& b) {
-    const Core ca = core_of(a), cb = core_of(b);
+    const Core ca(a), cb(b);
     if (ca.pts.empty() || cb.pts.empty()) return std::numeric_limits<double>::infinity();
     return std::max(0.0, core_distance(ca, cb) - ca.radius - cb.radius);
 }
@@ -181,7 +198,7 @@ Box bounds(const Shape& shape) {
         out.max.y = std::max(out.max.y, p.y + r);
     };
     for (const Primitive& p : shape.parts) {
-        const Core c = core_of(p);
+        const Core c(p);
         for (Vec2 v : c.pts) grow(v, c.radius);
     }
     return out;

@@ -18,7 +18,8 @@ struct Vec2 {
 inline constexpr double kPi = 3.14159265358979323846;
 
 [[nodiscard]] inline double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-[[nodiscard]] inline double length(Vec2 v) { return std::hypot(v.x, v.y); }
+// Game coordinates are far from overflowing a square, so no hypot, which is several times slower.
+[[nodiscard]] inline double length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 [[nodiscard]] inline double distance(Vec2 a, Vec2 b) { return length(a - b); }
 
 // Direction from a to b in degrees, 0 to the right, 90 up the screen.

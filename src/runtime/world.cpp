@@ -231,6 +231,7 @@ void World::draw_phase() {
 
 FrameOutput World::step(const Input& input) {
     frame_ = FrameOutput{};
+    frames_ += 1;
     if (room_ < 0 && !next_room_) next_room_ = 0;
     if (room_ < 0) room_phase();
     touches_ = input.touches;

@@ -16,6 +16,7 @@
 namespace hfc {
 
 inline constexpr int kFrameRate = 60;
+inline constexpr std::uint64_t kFramesBetweenNamesAhead = 15;
 
 // A room's geometry. The camera view is fixed unless it follows an instance, keeping it `border` units inside.
 struct RoomGeometry {
@@ -47,6 +48,9 @@ class World {
 
     // Runs one 1/60 s frame.
     FrameOutput step(const Input& input);
+    // Whether this frame's draws name ahead what is about to show (DrawList::ahead): every few frames, which keeps it
+    // painted while it waits and costs the frames between nothing.
+    [[nodiscard]] bool names_ahead() const { return frames_ % kFramesBetweenNamesAhead == 0; }
 
     // Instances.
     template <typename T, typename... Args>
@@ -189,6 +193,7 @@ class World {
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
     std::uint64_t created_ = 0;
+    std::uint64_t frames_ = 0;
     int room_ = -1;
     std::optional<int> next_room_;
     int room_visits_ = 0;  // changes of room so far: a release whose press began in an earlier room reaches nothing

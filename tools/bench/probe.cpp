@@ -27,13 +27,14 @@ void report() {
 
 }  // namespace
 
-// The game's renderer calls this once a frame; the real one is the next in the search order.
-extern "C" void SDL_RenderPresent(void* renderer) {
-    using Present = void (*)(void*);
-    static const auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-    if (real) real(renderer);
+// The game's renderer calls this when a frame has changed, to show it; the real one is the next in the search order.
+extern "C" int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+    using Show = int (*)(void*, const void*, int);
+    static const auto real = reinterpret_cast<Show>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects"));
+    const int result = real ? real(window, rects, count) : -1;
     if (!reported) {
         reported = true;
         report();
     }
+    return result;
 }

@@ -302,7 +302,7 @@ void BolaPartida::on_left_room(World& world) {
 }
 
 void BolaPartida::draw(const World& world, DrawList& out) const {
-    antecipar_seletor(out);
+    if (world.names_ahead()) antecipar_seletor(out);
     const double h = voo.height;
     if (mira_aberta(world) && !chutar && !world.exists<Seletor>() && !world.exists<Banner>()) {
         const double pulso = 0.55 + 0.35 * std::sin(idade * 0.12);

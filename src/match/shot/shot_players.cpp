@@ -97,8 +97,10 @@ void JogadorPartida::on_timer(World&, int timer) {
 }
 
 void JogadorPartida::draw(const World& world, DrawList& out) const {
-    antecipar_alcance(out, range);
-    antecipar_nome_e_painel(world, out, nome, chute, habilidade);
+    if (world.names_ahead()) {
+        antecipar_alcance(out, range);
+        antecipar_nome_e_painel(world, out, nome, chute, habilidade);
+    }
     if (desenhar) {
         desenhar_alcance(out, casa, range);
         if (!dominado)

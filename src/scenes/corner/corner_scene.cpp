@@ -100,8 +100,10 @@ void JogadorEscanteio::on_timer(World&, int timer) {
 }
 
 void JogadorEscanteio::draw(const World& world, DrawList& out) const {
-    antecipar_alcance(out, range);
-    antecipar_nome_e_painel(world, out, nome, chute, habilidade);
+    if (world.names_ahead()) {
+        antecipar_alcance(out, range);
+        antecipar_nome_e_painel(world, out, nome, chute, habilidade);
+    }
     const BolaEscanteio* bola = world.first<BolaEscanteio>();
     const bool com_bola = bola && bola->proximo_j == handle();
     if (desenhar) {
@@ -388,7 +390,7 @@ void BolaEscanteio::on_left_room(World& world) {
 }
 
 void BolaEscanteio::draw(const World& world, DrawList& out) const {
-    antecipar_seletor(out);
+    if (world.names_ahead()) antecipar_seletor(out);
     const double h = voo.height;
     if (mira_aberta(world) && !chutar && !world.exists<Seletor>() && !world.exists<Banner>()) {
         const double pulso = 0.55 + 0.35 * std::sin(idade * 0.12);

@@ -198,7 +198,7 @@ BolaVista BolaDeGol::vista() const {
 }
 
 void BolaDeGol::draw(const World& world, DrawList& out) const {
-    antecipar_seletor(out);
+    if (world.names_ahead()) antecipar_seletor(out);
     // Where to press, while a press there would begin the aim: nobody stands at the ball in these rooms.
     if (mira_aberta(world) && !world.exists<Seletor>() && !world.exists<Banner>()) {
         const double pulso = 0.55 + 0.35 * std::sin(idade * 0.12);

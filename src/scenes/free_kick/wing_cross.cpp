@@ -184,8 +184,10 @@ void AtacanteFalta::on_update(World& world) {
 }
 
 void AtacanteFalta::draw(const World& world, DrawList& out) const {
-    antecipar_alcance(out, range);
-    antecipar_nome_e_painel(world, out, nome, chute, habilidade);
+    if (world.names_ahead()) {
+        antecipar_alcance(out, range);
+        antecipar_nome_e_painel(world, out, nome, chute, habilidade);
+    }
     const BolaFalta* bola = world.first<BolaFalta>();
     if (desenhar) {
         desenhar_alcance(out, casa, range);
