@@ -72,8 +72,9 @@ class Renderer {
     [[nodiscard]] bool covered(PixelRect r) const;
     static void put(Canvas& canvas, const Draw& d);
     [[nodiscard]] SDL_Surface* target() const;
-    // Hands the damaged rectangles from `canvas` to the target, and the target's to the display.
-    void show(SDL_Surface* target, bool direct);
+    // Hands the damaged rectangles to `surface`, copied there from the frame's own pixels unless it was drawn on
+    // `direct`, and from there to the display.
+    void show(SDL_Surface* surface, bool direct);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "art/raster.h"
 
@@ -204,7 +203,8 @@ void TextureCache::prepare(const FrameWants& wants) {
     first.run(pool_, *this);
 
     Batch second;
-    for (const auto& [key, w] : now) {
+    for (const auto& [key, placed] : now) {
+        const FrameWants::Placed* w = placed;  // a lambda may capture a variable, not a binding
         const double step = std::max(std::abs(w->scale.x), std::abs(w->scale.y));
         const double base_scale = scale_step(step / w->view_scale) * w->view_scale;
         auto base = pictures_.find(upright_key({w->picture, w->frame, base_scale}));

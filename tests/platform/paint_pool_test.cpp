@@ -29,6 +29,7 @@ TEST(PaintPool, PaintsNowWhatIsAskedAndAheadWhatIsQueued) {
     for (int workers : {0, 1, 3}) {
         PaintPool pool(workers);
         std::vector<std::shared_ptr<PaintJob>> now;
+        now.reserve(7);
         for (int f = 0; f < 6; ++f) now.push_back(figure_job(f));
         const auto ahead = figure_job(7), taken_up = figure_job(8);
         const bool queued = pool.paint_ahead(ahead);
