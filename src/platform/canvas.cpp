@@ -134,7 +134,11 @@ void Canvas::clear(Colour colour) {
 }
 
 PixelRect Canvas::fill_bounds(double x0, double y0, double x1, double y1) {
-    return {round_px(x0), round_px(y0), round_px(x1), round_px(y1)};
+    // A rectangle thinner than a pixel (a one-unit outline in a small window) keeps one.
+    PixelRect r{round_px(x0), round_px(y0), round_px(x1), round_px(y1)};
+    if (r.x1 == r.x0 && x1 > x0) r.x1 = r.x0 + 1;
+    if (r.y1 == r.y0 && y1 > y0) r.y1 = r.y0 + 1;
+    return r;
 }
 
 void Canvas::fill(double x0, double y0, double x1, double y1, Colour colour, std::uint8_t alpha) {

@@ -33,7 +33,12 @@ void PaintPool::paint(std::unique_lock<std::mutex>& lock, const std::shared_ptr<
     job->state = PaintJob::State::painting;
     const std::uint64_t era = ahead_era_;
     lock.unlock();
-    job->sprite = Sprite(job->how());
+    // A painter that cannot paint (out of memory) leaves the picture empty rather than a job never done.
+    try {
+        job->sprite = Sprite(job->how());
+    } catch (...) {
+        job->sprite = Sprite();
+    }
     lock.lock();
     job->state = PaintJob::State::painted;
     if (job->ahead && era == ahead_era_) painted_ahead_.push_back(job);

@@ -72,9 +72,13 @@ void Renderer::render(const FrameOutput& frame) {
     const PixelRect view = PixelRect{x0, y0, x0 + static_cast<int>(std::ceil(view_size.x * m.scale)),
                                      y0 + static_cast<int>(std::ceil(view_size.y * m.scale))}
                                .meet({0, 0, width_, height_});
+    // Where the view no longer reaches is bar now, and nothing there was drawn as changed.
+    if (view != drawn_view_) whole_ = true;
+    drawn_view_ = view;
     find_damage(view);
 
     if (direct && SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        whole_ = true;
         cache_.end_frame();
         return;
     }
@@ -82,7 +86,8 @@ void Renderer::render(const FrameOutput& frame) {
                            : Canvas(own_pixels_.data(), width_, height_, width_);
     for (const PixelRect& r : damage_.rects()) {
         canvas.clip(r);
-        if (!covered(r)) canvas.clear(kBars);
+        // Draws reach only the view: the bars are cleared wherever a rectangle takes them in.
+        if (!view.contains(r) || !covered(r)) canvas.clear(kBars);
         canvas.clip(r.meet(view));
         for (const Draw& d : draws_)
             if (d.bounds.overlaps(r)) put(canvas, d);

@@ -81,6 +81,7 @@ class Renderer {
     TextureCache cache_;
     SDL_Surface* drawn_on_ = nullptr;  // the target the last frame was drawn on
     int width_ = 0, height_ = 0;
+    PixelRect drawn_view_;  // where the last frame's view lay
     // The frame as last drawn, for a target whose pixels the canvas cannot write itself: copied to it as drawn.
     std::vector<std::uint32_t> own_pixels_;
     FrameWants wants_;

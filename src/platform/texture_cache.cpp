@@ -122,13 +122,12 @@ void TextureCache::add_upright(Batch& batch, const FrameWants::Upright& w) {
     }
     if (batch.has(key)) return;
     Batch::Painting p{key, &pictures_, w.scale, {}, &w};
-    if (auto it = ahead_.find(key); it != ahead_.end()) {
-        p.jobs.push_back(it->second.job);
-        ahead_.erase(it);
+    if (std::shared_ptr<PaintJob> named = take_ahead(key)) {
+        p.jobs.push_back(std::move(named));
     } else {
         const auto [width, height] = picture_raster_size(*w.picture, w.scale);
-        const long bands =
-            std::clamp((long{width} * height + kBandPixels - 1) / kBandPixels, 1L, long{pool_.threads() + 1});
+        const long bands = std::clamp((long{width} * height + kBandPixels - 1) / kBandPixels, 1L,
+                                      std::min(long{pool_.threads() + 1}, long{height}));
         for (long b = 0; b < bands; ++b) {
             const auto first = static_cast<int>(height * b / bands);
             const int rows = static_cast<int>(height * (b + 1) / bands) - first;
@@ -137,6 +136,14 @@ void TextureCache::add_upright(Batch& batch, const FrameWants::Upright& w) {
         }
     }
     batch.paintings.push_back(std::move(p));
+}
+
+std::shared_ptr<PaintJob> TextureCache::take_ahead(const std::string& key) {
+    auto it = ahead_.find(key);
+    if (it == ahead_.end()) return nullptr;
+    std::shared_ptr<PaintJob> j = std::move(it->second.job);
+    ahead_.erase(it);
+    return j;
 }
 
 bool TextureCache::place_now(const FrameWants::Placed& w, const std::string& key) {
@@ -197,8 +204,9 @@ void TextureCache::prepare(const FrameWants& wants) {
         std::string key = text_key(*t, wants.text_scale);
         if (texts_.count(key) || first.has(key)) continue;
         const double scale = wants.text_scale;
-        first.paintings.push_back(
-            {key, &texts_, scale, {job(key, [text = *t, scale] { return paint_text(text, scale); })}});
+        first.paintings.push_back({key, &texts_, scale, {take_ahead(key)}});
+        if (!first.paintings.back().jobs.front())
+            first.paintings.back().jobs.front() = job(key, [text = *t, scale] { return paint_text(text, scale); });
     }
     first.run(pool_, *this);
 
@@ -216,7 +224,8 @@ void TextureCache::prepare(const FrameWants& wants) {
         } else {
             how = [w] { return paint_picture_placed(*w->picture, w->frame, w->scale, w->angle); };
         }
-        second.paintings.push_back({key, &pictures_, step, {job(key, std::move(how))}});
+        std::shared_ptr<PaintJob> named = take_ahead(key);
+        second.paintings.push_back({key, &pictures_, step, {named ? named : job(key, std::move(how))}});
     }
     second.run(pool_, *this);
 

@@ -86,6 +86,8 @@ class TextureCache {
     CachedTexture keep(Sprite sprite, double scale) const;
     // Takes in the frames painted ahead.
     void collect();
+    // The job painting this ahead, now wanted at once; null if there is none.
+    [[nodiscard]] std::shared_ptr<PaintJob> take_ahead(const std::string& key);
     // Adds to the batch the painting of a picture upright, unless it is kept or already in it.
     void add_upright(Batch& batch, const FrameWants::Upright& w);
     // Whether a placement is to be painted now, and notes that it was asked for.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art/raster.h"
 #include "art/title_art.h"
@@ -189,11 +190,16 @@ int Window::run(const Step& step) {
         int due = 0;
         bool release = false;
         std::optional<FrameOutput> shown;
+        std::vector<DrawCommand> named_ahead;  // by frames caught up and not shown
         while (static_cast<double>(SDL_GetPerformanceCounter()) >= next && due < kMaxCatchUp) {
             FrameOutput frame = step(queue_.next());
             mixer_->apply(frame.sounds, frame.master_gain);
             if (frame.quit) return 0;
             release |= frame.release_textures;
+            if (shown)
+                for (DrawCommand& c : shown->draw.commands)
+                    if (std::holds_alternative<DrawAhead>(c) || std::holds_alternative<DrawTextAhead>(c))
+                        named_ahead.push_back(std::move(c));
             view_size_ = frame.view.max - frame.view.min;
             text_entry_ = frame.text_entry;
             shown = std::move(frame);
@@ -203,6 +209,7 @@ int Window::run(const Step& step) {
         if (static_cast<double>(SDL_GetPerformanceCounter()) - next > ticks_per_frame * kMaxCatchUp)
             next = static_cast<double>(SDL_GetPerformanceCounter());
         shown->release_textures = release;
+        for (DrawCommand& c : named_ahead) shown->draw.commands.push_back(std::move(c));
         const bool moved = !(shown->view.min == last_view.min) || !(shown->view.max == last_view.max);
         if (needs_redraw_ || release || moved || !(shown->draw == last)) {
             if (needs_redraw_) renderer_.show_whole();

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "art/pitch_art.h"
 #include "art/scene_art.h"
 #include "platform/renderer.h"
 
@@ -135,6 +136,48 @@ TEST(Renderer, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
         for (std::size_t k = 0; k < a.size(); ++k) differ += (a[k] & 0xffffff) != (b[k] & 0xffffff);
         EXPECT_EQ(differ, 0) << "frame " << i;
     }
+}
+
+// Beside the view lie dark bars, painted whatever covers the view and wherever the view stood before.
+TEST(Renderer, TheBarsBesideTheViewAreAlwaysDark) {
+    constexpr Uint32 kBars = 0x050b16, kMarker = 0xff00ff;
+    // A wider window than the view: bars left and right.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 600, 281, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(surface, nullptr);
+    auto bar_pixels_not_dark = [surface](int left, int right) {
+        long n = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x)
+                if ((x < left || x >= right) && (row[x] & 0xffffff) != kBars) ++n;
+        }
+        return n;
+    };
+    {
+        // A pitch bigger than the view covers it all with opaque pixels.
+        SDL_FillRect(surface, nullptr, kMarker);
+        Renderer renderer(surface);
+        FrameOutput f;
+        f.view = Box{{200, 100}, {1200, 662}};
+        f.draw.picture(pictures::campo_partida(), 0, {0, 0});
+        renderer.render(f);
+        EXPECT_EQ(bar_pixels_not_dark(50, 550), 0) << "under a covering picture";
+    }
+    {
+        // The view narrows at the same scale: where it was is bar now.
+        Renderer renderer(surface);
+        FrameOutput f;
+        f.view = Box{{0, 0}, {1000, 562}};
+        f.draw.rect(Box{{0, 0}, {1000, 562}}, 0xd0e0f0);
+        renderer.render(f);
+        f.view = Box{{0, 0}, {900, 562}};
+        f.draw.commands.clear();
+        f.draw.rect(Box{{0, 0}, {900, 562}}, 0xd0e0f0);
+        renderer.render(f);
+        EXPECT_EQ(bar_pixels_not_dark(75, 525), 0) << "after the view narrowed";
+    }
+    SDL_FreeSurface(surface);
 }
 
 // What a room names ahead is painted in the background, so that the frame that first draws it finds it painted.
