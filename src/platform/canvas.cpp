@@ -110,8 +110,6 @@ std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     return rb | ag;
 }
 
-int round_px(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
 }  // namespace
 
 Modulation Modulation::of(Colour tint, std::uint8_t alpha) {
@@ -135,7 +133,7 @@ void Canvas::clear(Colour colour) {
 
 PixelRect Canvas::fill_bounds(double x0, double y0, double x1, double y1) {
     // A rectangle thinner than a pixel (a one-unit outline in a small window) keeps one.
-    PixelRect r{round_px(x0), round_px(y0), round_px(x1), round_px(y1)};
+    PixelRect r{nearest_pixel(x0), nearest_pixel(y0), nearest_pixel(x1), nearest_pixel(y1)};
     if (r.x1 == r.x0 && x1 > x0) r.x1 = r.x0 + 1;
     if (r.y1 == r.y0 && y1 > y0) r.y1 = r.y0 + 1;
     return r;

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace hfc {
+
+// The pixel a position in pixels falls to: the nearest whole one.
+[[nodiscard]] inline int nearest_pixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -10,7 +10,6 @@ namespace {
 constexpr Colour kBars = 0x050b16;
 
 std::uint8_t byte(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
-int pixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 // The canvas writes 32-bit pixels with red, green and blue from the high byte down.
 bool canvas_format(const SDL_Surface* s) {
@@ -160,8 +159,8 @@ void Renderer::add_blit(const Sprite& sprite, Vec2 anchor, Modulation mod) {
     Draw d;
     d.kind = Draw::Kind::blit;
     d.sprite = &sprite;
-    d.x = pixel(anchor.x + sprite.offset_x());
-    d.y = pixel(anchor.y + sprite.offset_y());
+    d.x = nearest_pixel(anchor.x + sprite.offset_x());
+    d.y = nearest_pixel(anchor.y + sprite.offset_y());
     d.mod = mod;
     d.bounds = {d.x, d.y, d.x + sprite.width(), d.y + sprite.height()};
     draws_.push_back(d);
@@ -215,8 +214,8 @@ void Renderer::resolve(const DrawPicture& cmd, const ViewMapping& m, Vec2 view_p
     d.placement = {0, 0, cmd.scale.x < 0 ? -f.kx : f.kx, cmd.scale.y < 0 ? -f.ky : f.ky, f.angle};
     // The corner on a whole pixel, as the placement painted once will stand.
     const auto [left, top] = Canvas::transform_corner(t.sprite, d.placement);
-    d.placement.ax = pixel(anchor.x + left) - left;
-    d.placement.ay = pixel(anchor.y + top) - top;
+    d.placement.ax = nearest_pixel(anchor.x + left) - left;
+    d.placement.ay = nearest_pixel(anchor.y + top) - top;
     d.mod = mod;
     d.bounds = Canvas::transform_bounds(t.sprite, d.placement);
     draws_.push_back(d);

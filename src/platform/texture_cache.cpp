@@ -105,8 +105,7 @@ void TextureCache::collect() {
         const double scale = it->second.scale;
         Textures& into = *it->second.into;
         ahead_.erase(it);
-        const bool kept = &into == &pictures_ ? find_picture(j->key) != pictures_.end() : into.count(j->key) != 0;
-        if (!kept) into.emplace(j->key, keep(std::move(j->sprite), scale));
+        if (find_in(into, j->key) == into.end()) into.emplace(j->key, keep(std::move(j->sprite), scale));
     }
 }
 
@@ -155,7 +154,7 @@ bool TextureCache::place_now(const FrameWants::Placed& w, const std::string& key
 }
 
 void TextureCache::ask_ahead(Textures& into, const std::string& key, double scale, std::function<Raster()> how) {
-    auto kept = &into == &pictures_ ? find_picture(key) : into.find(key);
+    auto kept = find_in(into, key);
     if (kept != into.end()) {
         kept->second.last_used = frame_;
         return;
@@ -246,6 +245,10 @@ void TextureCache::prepare(const FrameWants& wants) {
         pictures_.at(p.key).followed = true;
         paint_ahead(*p.ahead_from);
     }
+}
+
+TextureCache::Textures::iterator TextureCache::find_in(Textures& into, const std::string& key) {
+    return &into == &pictures_ ? find_picture(key) : into.find(key);
 }
 
 TextureCache::Textures::iterator TextureCache::find_picture(const std::string& key) {

@@ -97,6 +97,8 @@ class TextureCache {
     void ask_ahead(Textures& into, const std::string& key, double scale, std::function<Raster()> how);
     // A picture's texture by its key, taken back from those put aside if it is there; end() if neither holds it.
     Textures::iterator find_picture(const std::string& key);
+    // The same in either map: pictures (with those put aside) or texts.
+    Textures::iterator find_in(Textures& into, const std::string& key);
     template <class Pred>
     void let_go_if(Pred pred);
 
