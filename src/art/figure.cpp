@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "art/direct_paint.h"
+
 namespace hfc {
 
 namespace {
@@ -1090,18 +1092,6 @@ Kit plain_kit() { return make_kit(Shirt::own, 0); }
 // ---------------------------------------------------------------------------------------------------------------
 // Painting
 
-void capsule_path(cairo_t* cr, Vec2 a, Vec2 b) {
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x + (a == b ? 0.001 : 0), b.y);
-}
-
-void hull_path(cairo_t* cr, const std::vector<Vec2>& pts) {
-    if (pts.empty()) return;
-    cairo_move_to(cr, pts[0].x, pts[0].y);
-    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
-    cairo_close_path(cr);
-}
-
 void paint_ball_at(cairo_t* cr, Vec2 at, double radius) {
     cairo_save(cr);
     cairo_translate(cr, at.x, at.y);
@@ -1109,34 +1099,23 @@ void paint_ball_at(cairo_t* cr, Vec2 at, double radius) {
     cairo_restore(cr);
 }
 
+DirectColour colour_of(Rgb c, double alpha = 1) { return {c.r, c.g, c.b, alpha}; }
+
 // One part in one flat colour, `grow` units fatter on each side.
-void part_path(cairo_t* cr, const Part& p, double grow) {
+void paint_part(DirectPaint& paint, const Part& p, double grow, DirectColour c) {
     switch (p.kind) {
         case Kind::capsule:
-            capsule_path(cr, p.a, p.b);
-            cairo_set_line_width(cr, p.width + 2 * grow);
-            cairo_stroke(cr);
+            paint.capsule(p.a, p.b, p.width / 2 + grow, c);
             break;
         case Kind::hull:
-            hull_path(cr, p.hull);
-            cairo_set_line_width(cr, 1.2 + 2 * grow);
-            cairo_fill_preserve(cr);
-            cairo_stroke(cr);
+            paint.hull(p.hull, 0.6 + grow, c);
             break;
         case Kind::circle:
         case Kind::ball:
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, p.a.x, p.a.y, p.width / 2 + grow, 0, 2 * kPi);
-            cairo_fill(cr);
+            paint.capsule(p.a, p.a, p.width / 2 + grow, c);
             break;
         case Kind::band:
-            cairo_save(cr);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-            cairo_move_to(cr, p.a.x, p.a.y);
-            cairo_line_to(cr, p.b.x, p.b.y);
-            cairo_set_line_width(cr, p.width + 2 * grow);
-            cairo_stroke(cr);
-            cairo_restore(cr);
+            paint.bar(p.a, p.b, p.width / 2 + grow, c);
             break;
     }
 }
@@ -1254,25 +1233,21 @@ void paint_number(cairo_t* cr, const Figure& fig) {
 }
 
 void paint_group(cairo_t* cr, const Group& g) {
+    DirectPaint paint(cr);
     // Ink around the whole piece first, so the parts of one limb join without seams.
-    source(cr, rgb(kInk), 0.88);
     for (const Part& p : g.parts)
-        if (p.solid) part_path(cr, p, kOutline);
+        if (p.solid) paint_part(paint, p, kOutline, colour_of(rgb(kInk), 0.88));
     const double shade = g.far ? 0.84 : 1.0;
     for (const Part& p : g.parts) {
         if (p.kind == Kind::ball) {
             paint_ball_at(cr, p.a, p.width / 2);
             continue;
         }
-        source(cr, lit(p.colour, shade));
-        part_path(cr, p, 0);
+        paint_part(paint, p, 0, colour_of(lit(p.colour, shade)));
         // A soft light on the upper side of every round part.
         if (p.solid && p.kind == Kind::capsule && p.width > 3) {
             const Vec2 off{-p.width * 0.14, -p.width * 0.16};
-            capsule_path(cr, p.a + off, p.b + off);
-            cairo_set_line_width(cr, p.width * 0.42);
-            source(cr, lit(p.colour, shade * 1.12), 0.55);
-            cairo_stroke(cr);
+            paint.capsule(p.a + off, p.b + off, p.width * 0.21, colour_of(lit(p.colour, shade * 1.12), 0.55));
         }
     }
 }
@@ -1287,14 +1262,6 @@ void paint_built(cairo_t* cr, const Figure& fig) {
         if (g.trunk) paint_number(cr, fig);
     }
     cairo_restore(cr);
-}
-
-// Every part of a figure in one colour, without ink.
-void paint_flat(cairo_t* cr, const Figure& fig) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (const Group& g : fig.groups)
-        for (const Part& p : g.parts) part_path(cr, p, kOutline);
 }
 
 void grow_box(Box& b, Vec2 p, double r) {
@@ -1424,17 +1391,6 @@ Kit make_kit(Shirt shirt, std::uint32_t seed) {
 
 void paint_figure(cairo_t* cr, Anim anim, int frame, int sector, const Kit& kit) {
     paint_built(cr, build(anim, frame, sector, kit));
-}
-
-void paint_figure_silhouette(cairo_t* cr, Anim anim, int frame, int sector, Colour colour, double alpha) {
-    const Figure fig = build(anim, frame, sector, plain_kit());
-    cairo_save(cr);
-    cairo_push_group(cr);
-    source(cr, rgb(colour));
-    paint_flat(cr, fig);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
 }
 
 void paint_figure_shadow(cairo_t* cr, Anim anim, int frame, int sector, double alpha) {

@@ -101,9 +101,6 @@ struct Kit {
 // Nothing is painted outside figure_bounds(anim).
 void paint_figure(cairo_t* cr, Anim anim, int frame, int sector, const Kit& kit);
 
-// The same figure in one flat colour, painted as one layer at `alpha`: the scenes' cast shadows and ghosts.
-void paint_figure_silhouette(cairo_t* cr, Anim anim, int frame, int sector, Colour colour, double alpha);
-
 // The shadow the figure casts straight down on the ground, at `alpha`; a keeper's dive shadow stays on the ground
 // while he flies.
 void paint_figure_shadow(cairo_t* cr, Anim anim, int frame, int sector, double alpha);

@@ -65,11 +65,20 @@ Decisao& decisao_criada(World& world) {
     return world.create<Decisao>({0, 0});
 }
 
+TextStyle estilo_texto() {
+    TextStyle estilo = centred(Font::button, 64, kWhite);
+    estilo.fit_width = 520;
+    return estilo;
+}
+
 }  // namespace
 
-void antecipar_banners(DrawList& out) {
-    for (DesfechoCena r : {DesfechoCena::goal, DesfechoCena::miss, DesfechoCena::goal_contra})
+void antecipar_banners(const World& world, DrawList& out) {
+    const int idioma = context(world).settings.idioma;
+    for (DesfechoCena r : {DesfechoCena::goal, DesfechoCena::miss, DesfechoCena::goal_contra}) {
         out.ahead(picture_of(r), 0);
+        shadowed_text_ahead(out, texto_de(r).in(idioma), estilo_texto());
+    }
 }
 
 int espera_do_banner(DesfechoCena r) {
@@ -126,9 +135,7 @@ void Banner::draw(const World& world, DrawList& out) const {
     const double chegada = std::min(1.0, frame / kBannerUltimoQuadro);
     if (chegada < 0.6) return;
     const int idioma = context(world).settings.idioma;
-    TextStyle estilo = centred(Font::button, 64, kWhite);
-    estilo.fit_width = 520;
-    shadowed_text(out, texto_de(desfecho).in(idioma), estilo, pos + Vec2{0, -4}, (chegada - 0.6) / 0.4);
+    shadowed_text(out, texto_de(desfecho).in(idioma), estilo_texto(), pos + Vec2{0, -4}, (chegada - 0.6) / 0.4);
 }
 
 void voltar_a_partida(World& world, DesfechoCena r) {

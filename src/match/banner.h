@@ -34,7 +34,7 @@ inline constexpr int kBannerUltimoQuadro = 5;
 [[nodiscard]] int espera_do_banner(DesfechoCena r);
 
 // Has the banners' first pictures painted before an attempt ends: the match clock calls it in the scenes.
-void antecipar_banners(DrawList& out);
+void antecipar_banners(const World& world, DrawList& out);
 
 class Banner : public Instance {
   public:

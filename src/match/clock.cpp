@@ -234,7 +234,7 @@ void Cronometro::on_update(World& world) {
 
 void Cronometro::draw(const World& world, DrawList& out) const {
     if (!sala_de_jogo(world.room())) {
-        if (world.names_ahead()) antecipar_banners(out);
+        if (world.names_ahead()) antecipar_banners(world, out);
         return;
     }
     out.text(number_to_text(seg), centred(Font::digits, 44, kCorRelogio), pos);

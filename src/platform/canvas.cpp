@@ -1,6 +1,7 @@
-// The pixel loops. A division by 255 is (x + 128 + ((x + 128) >> 8)) >> 8, exact for every product of two channels.
-// Spans are worked four pixels at a time with SSE2 where the processor has it; elsewhere, and for the last few pixels
-// of a span, two channels at once in the halves of a 32-bit word.
+// The pixel loops. A division by 255 is (x + 128 + ((x + 128) >> 8)) >> 8, or the high half of (x + 128) * 257, both
+// exact for every product of two channels. Spans are worked eight pixels at a time with AVX2 where the processor has
+// it, then four at a time with SSE2; elsewhere, and for the last few pixels of a span, two channels at once in the
+// halves of a 32-bit word.
 #include "platform/canvas.h"
 
 #include <algorithm>
@@ -11,6 +12,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define HFC_AVX2 1
 #endif
 
 namespace hfc {
@@ -45,10 +50,7 @@ std::uint32_t over(std::uint32_t s, std::uint32_t d) { return s + scale(d, 255 -
 
 #if defined(__SSE2__)
 // Eight 16-bit products of two channels, divided by 255.
-__m128i div255(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-}
+__m128i div255(__m128i x) { return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257)); }
 
 // Two pixels' channels widened to 16 bits (blue, green, red, alpha each), over four pixels of d.
 __m128i over4(__m128i s_lo, __m128i s_hi, __m128i d) {
@@ -65,8 +67,75 @@ __m128i load4(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<
 void store4(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 #endif
 
+#if defined(HFC_AVX2)
+const bool kAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// The same as div255() and over4(), eight pixels at a time: each half of a register is worked as the SSE2 one.
+[[gnu::target("avx2")]] __m256i div255x8(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+[[gnu::target("avx2")]] __m256i over8(__m256i s_lo, __m256i s_hi, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i a_lo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s_lo, 0xff), 0xff);
+    const __m256i a_hi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s_hi, 0xff), 0xff);
+    const __m256i d_lo = div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, a_lo)));
+    const __m256i d_hi = div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, a_hi)));
+    return _mm256_packus_epi16(_mm256_add_epi16(s_lo, d_lo), _mm256_add_epi16(s_hi, d_hi));
+}
+
+[[gnu::target("avx2")]] __m256i load8(const std::uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+[[gnu::target("avx2")]] void store8(std::uint32_t* p, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+// The pixels done, a multiple of eight.
+[[gnu::target("avx2")]] int blend_span8(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = load8(src + i);
+        const __m256i a = _mm256_and_si256(s, alpha);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alpha)) == -1) {
+            store8(dst + i, s);
+            continue;
+        }
+        store8(dst + i, over8(_mm256_unpacklo_epi8(s, zero), _mm256_unpackhi_epi8(s, zero), load8(dst + i)));
+    }
+    return i;
+}
+
+[[gnu::target("avx2")]] int blend_span8(std::uint32_t* dst, const std::uint32_t* src, int n, const Modulation& m) {
+    const __m256i zero = _mm256_setzero_si256();
+    const auto lane = [](std::uint32_t v) { return static_cast<short>(v); };
+    const __m256i k =
+        _mm256_set_epi16(lane(m.a), lane(m.r), lane(m.g), lane(m.b), lane(m.a), lane(m.r), lane(m.g), lane(m.b),
+                         lane(m.a), lane(m.r), lane(m.g), lane(m.b), lane(m.a), lane(m.r), lane(m.g), lane(m.b));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = load8(src + i);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(s, zero)) == -1) continue;
+        const __m256i s_lo = div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), k));
+        const __m256i s_hi = div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), k));
+        store8(dst + i, over8(s_lo, s_hi, load8(dst + i)));
+    }
+    return i;
+}
+#endif
+
 void blend_span(std::uint32_t* dst, const std::uint32_t* src, int n) {
     int i = 0;
+#if defined(HFC_AVX2)
+    if (kAvx2) i = blend_span8(dst, src, n);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
@@ -86,6 +155,9 @@ void blend_span(std::uint32_t* dst, const std::uint32_t* src, int n) {
 
 void blend_span(std::uint32_t* dst, const std::uint32_t* src, int n, const Modulation& m) {
     int i = 0;
+#if defined(HFC_AVX2)
+    if (kAvx2) i = blend_span8(dst, src, n, m);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const auto lane = [](std::uint32_t v) { return static_cast<short>(v); };

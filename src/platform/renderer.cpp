@@ -135,7 +135,9 @@ void Renderer::find_damage(PixelRect view) {
 bool Renderer::covered(PixelRect r) const {
     for (const Draw& d : draws_) {
         if (!d.bounds.overlaps(r)) continue;
-        return d.kind == Draw::Kind::blit && d.mod.plain() && d.sprite->opaque() && d.bounds.contains(r);
+        if (d.kind != Draw::Kind::blit || !d.mod.plain()) return false;
+        const PixelRect solid = d.sprite->solid();
+        return PixelRect{d.x + solid.x0, d.y + solid.y0, d.x + solid.x1, d.y + solid.y1}.contains(r);
     }
     return false;
 }

@@ -58,9 +58,25 @@ Sprite::Sprite(Raster raster) : raster_(std::move(raster)) {
         }
         row_runs_.push_back(static_cast<int>(runs_.size()));
     }
-    opaque_ =
-        !empty() && runs_.size() == static_cast<std::size_t>(height()) &&
-        std::all_of(runs_.begin(), runs_.end(), [this](const Run& r) { return r.opaque && r.x1 - r.x0 == width(); });
+    find_solid();
+}
+
+void Sprite::find_solid() {
+    // Rows in turn, each narrowing the block above it to its own longest opaque run, until a row would leave less
+    // than half of it; the biggest block so found.
+    solid_ = {};
+    PixelRect block;
+    for (int y = 0; y < height(); ++y) {
+        PixelRect longest{0, y, 0, y + 1};
+        for (const Run* r = runs_begin(y); r != runs_end(y); ++r)
+            if (r->opaque && r->x1 - r->x0 > longest.x1 - longest.x0) longest.x0 = r->x0, longest.x1 = r->x1;
+        const PixelRect narrowed{std::max(block.x0, longest.x0), block.y0, std::min(block.x1, longest.x1), y + 1};
+        if (!block.empty() && 2 * (narrowed.x1 - narrowed.x0) >= block.x1 - block.x0)
+            block = narrowed;
+        else
+            block = longest;
+        if (block.area() > solid_.area()) solid_ = block;
+    }
 }
 
 Sprite Sprite::stack(std::vector<Sprite> bands) {
@@ -73,8 +89,8 @@ Sprite Sprite::stack(std::vector<Sprite> bands) {
         const int base = static_cast<int>(out.runs_.size());
         out.runs_.insert(out.runs_.end(), band.runs_.begin(), band.runs_.end());
         for (std::size_t y = 1; y < band.row_runs_.size(); ++y) out.row_runs_.push_back(base + band.row_runs_[y]);
-        out.opaque_ = out.opaque_ && band.opaque_;
     }
+    if (bands.size() > 1) out.find_solid();
     return out;
 }
 

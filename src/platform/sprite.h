@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/raster.h"
+#include "platform/pixel_rect.h"
 
 namespace hfc {
 
@@ -27,8 +28,9 @@ class Sprite {
     [[nodiscard]] double offset_x() const { return raster_.offset_x; }
     [[nodiscard]] double offset_y() const { return raster_.offset_y; }
     [[nodiscard]] const Raster& raster() const { return raster_; }
-    // Every pixel covers fully.
-    [[nodiscard]] bool opaque() const { return opaque_; }
+    // A rectangle of the sprite's pixels that all cover fully, as big as a quick look finds: a backdrop whose last
+    // column or row is cut by its edge covers all the rest.
+    [[nodiscard]] PixelRect solid() const { return solid_; }
     [[nodiscard]] std::size_t pixel_count() const {
         return static_cast<std::size_t>(raster_.width) * static_cast<std::size_t>(raster_.height);
     }
@@ -40,10 +42,12 @@ class Sprite {
     [[nodiscard]] const Run* runs_end(int y) const { return runs_.data() + row_runs_[y + 1]; }
 
   private:
+    void find_solid();
+
     Raster raster_;
     std::vector<Run> runs_;
     std::vector<int> row_runs_;  // row y's runs are runs_[row_runs_[y]] up to runs_[row_runs_[y + 1]]
-    bool opaque_ = false;
+    PixelRect solid_;
 };
 
 }  // namespace hfc

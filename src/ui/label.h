@@ -16,5 +16,7 @@ namespace hfc {
 [[nodiscard]] TextStyle centred(Font font, double size, Colour colour = kWhite);
 
 void shadowed_text(DrawList& out, std::string_view text, TextStyle style, Vec2 pos, double alpha = 1);
+// Names ahead the two texts that shadowed_text() draws, so that they are ready when it does.
+void shadowed_text_ahead(DrawList& out, std::string_view text, const TextStyle& style);
 
 }  // namespace hfc

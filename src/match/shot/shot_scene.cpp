@@ -60,6 +60,14 @@ constexpr Marcacao kMarcacao[9] = {
 // The opponents' run speed, px per frame, in divisions 1 to 4.
 constexpr VelocidadePorDivisao kVelocidadeAdversario{{{0.8, 1.1}, {0.6, 0.8}, {0.3, 0.5}, {0.2, 0.3}}};
 
+// The label stands on the switch's own plate, which keeps black type readable on the grass.
+TextStyle estilo_rotulo(bool ligado) {
+    TextStyle estilo = centred(Font::card, 15, ligado ? kWhite : kBlack);
+    estilo.fit_width = 50;
+    estilo.fit_height = 44;
+    return estilo;
+}
+
 }  // namespace
 
 // ---- camera ----
@@ -169,14 +177,16 @@ Shape BotaoChuteAutomatico::shape() const {
 }
 
 void BotaoChuteAutomatico::draw(const World& world, DrawList& out) const {
+    std::string rotulo(kRotuloAuto.in(idioma_de(world)));
+    if (world.names_ahead())
+        for (bool ligado : {false, true}) {
+            out.ahead(*picture, ligado ? 1 : 0);
+            out.ahead(rotulo, estilo_rotulo(ligado));
+        }
     if (!desenhar) return;
     const Vec2 v = world.view_pos();
     out.picture(*picture, chute_automatico ? 1 : 0, v + kDesenhoAuto);
-    // The label stands on the switch's own plate, which keeps black type readable on the grass.
-    TextStyle estilo = centred(Font::card, 15, chute_automatico ? kWhite : kBlack);
-    estilo.fit_width = 50;
-    estilo.fit_height = 44;
-    out.text(std::string(kRotuloAuto.in(idioma_de(world))), estilo, v + kDesenhoAuto + Vec2{0, -2});
+    out.text(std::move(rotulo), estilo_rotulo(chute_automatico), v + kDesenhoAuto + Vec2{0, -2});
 }
 
 // ---- set-up ----

@@ -1,0 +1,215 @@
+// Coverage from distance: a pixel whose centre lies d pixels outside a shape's edge is covered 0.5 - d, clamped.
+#include "art/direct_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace hfc {
+
+namespace {
+
+// Shapes thinner than a pixel are painted a pixel wide and fainter, as much ink as their own width holds.
+constexpr double kThinnest = 0.5;
+
+std::uint32_t byte(double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+// x * k / 255 for channels and coverages of 0 to 255, rounded.
+std::uint32_t times(std::uint32_t x, std::uint32_t k) {
+    const std::uint32_t v = x * k + 128;
+    return (v + (v >> 8)) >> 8;
+}
+
+// The squared distance from p to the segment from a to a + ab.
+double squared_distance_to_segment(Vec2 p, Vec2 a, Vec2 ab, double ab_squared) {
+    const double t = ab_squared > 0 ? std::clamp(dot(p - a, ab) / ab_squared, 0.0, 1.0) : 0.0;
+    const Vec2 d = p - a - ab * t;
+    return dot(d, d);
+}
+
+// The distance from p to a round-ended stroke, from its squared distance to the stroke's line: worked out only near
+// the edge, where the coverage is neither none nor whole.
+double edge_distance(double squared, double radius) {
+    const double out = radius + 0.5, in = std::max(0.0, radius - 0.5);
+    if (squared >= out * out) return 1;
+    if (squared <= in * in) return -1;
+    return std::sqrt(squared) - radius;
+}
+
+// Where the row at height y crosses a round-ended stroke of `radius` along the segment from a to a + ab: a
+// convex shape, so one span, widened into `span` (left, right).
+void widen_span(std::pair<double, double>& span, Vec2 a, Vec2 ab, double radius, double y) {
+    for (Vec2 end : {a, a + ab}) {
+        const double dy = y - end.y;
+        if (std::abs(dy) > radius) continue;
+        const double h = std::sqrt(radius * radius - dy * dy);
+        span = {std::min(span.first, end.x - h), std::max(span.second, end.x + h)};
+    }
+    if (ab.y == 0) return;  // a level stroke's sides are level too: its ends' discs reach as far
+    const Vec2 normal = Vec2{-ab.y, ab.x} * (radius / length(ab));
+    for (Vec2 side : {a + normal, a - normal}) {
+        const double t = (y - side.y) / ab.y;
+        if (t < 0 || t > 1) continue;
+        const double x = side.x + t * ab.x;
+        span = {std::min(span.first, x), std::max(span.second, x)};
+    }
+}
+
+constexpr std::pair<double, double> kNoSpan{HUGE_VAL, -HUGE_VAL};
+
+}  // namespace
+
+DirectPaint::DirectPaint(cairo_t* cr) : cr_(cr) {
+    target_ = cairo_get_group_target(cr);
+    if (!target_ || cairo_surface_get_type(target_) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target_) != CAIRO_FORMAT_ARGB32)
+        return;
+    cairo_get_matrix(cr, &matrix_);
+    scale_ = std::sqrt(std::abs(matrix_.xx * matrix_.yy - matrix_.xy * matrix_.yx));
+    cairo_surface_get_device_offset(target_, &offset_.x, &offset_.y);
+    const int w = cairo_image_surface_get_width(target_), h = cairo_image_surface_get_height(target_);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    Vec2 lo{HUGE_VAL, HUGE_VAL}, hi{-HUGE_VAL, -HUGE_VAL};
+    for (Vec2 corner : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x0, y1}, Vec2{x1, y1}}) {
+        const Vec2 d = device(corner) + offset_;
+        lo = {std::min(lo.x, d.x), std::min(lo.y, d.y)};
+        hi = {std::max(hi.x, d.x), std::max(hi.y, d.y)};
+    }
+    clip_ = {std::max(0, static_cast<int>(std::floor(lo.x))), std::max(0, static_cast<int>(std::floor(lo.y))),
+             std::min(w, static_cast<int>(std::ceil(hi.x))), std::min(h, static_cast<int>(std::ceil(hi.y)))};
+    data_ = cairo_image_surface_get_data(target_);
+    stride_ = cairo_image_surface_get_stride(target_);
+}
+
+Vec2 DirectPaint::device(Vec2 user) const {
+    double x = user.x, y = user.y;
+    cairo_matrix_transform_point(&matrix_, &x, &y);
+    return {x, y};
+}
+
+template <class Span, class Distance>
+void DirectPaint::cover(Vec2 lo, Vec2 hi, DirectColour c, Span span, Distance distance) {
+    if (!data_ || c.a <= 0) return;
+    const int x0 = std::max(clip_.x0, static_cast<int>(std::floor(lo.x + offset_.x)) - 1);
+    const int y0 = std::max(clip_.y0, static_cast<int>(std::floor(lo.y + offset_.y)) - 1);
+    const int x1 = std::min(clip_.x1, static_cast<int>(std::ceil(hi.x + offset_.x)) + 1);
+    const int y1 = std::min(clip_.y1, static_cast<int>(std::ceil(hi.y + offset_.y)) + 1);
+    if (x0 >= x1 || y0 >= y1) return;
+    cairo_surface_flush(target_);
+    const std::uint32_t r = byte(c.r), g = byte(c.g), b = byte(c.b);
+    const double alpha = std::clamp(c.a, 0.0, 1.0) * 255;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
+        const double py = y + 0.5 - offset_.y;
+        const auto [left, right] = span(py);
+        const int from = std::max(x0, static_cast<int>(std::floor(left + offset_.x)) - 1);
+        const int to = std::min(x1, static_cast<int>(std::ceil(right + offset_.x)) + 1);
+        for (int x = from; x < to; ++x) {
+            const double d = distance(Vec2{x + 0.5 - offset_.x, py});
+            if (d >= 0.5) continue;
+            const auto k = static_cast<std::uint32_t>(std::min(1.0, 0.5 - d) * alpha + 0.5);
+            if (k == 0) continue;
+            const std::uint32_t src = (k << 24) | (times(r, k) << 16) | (times(g, k) << 8) | times(b, k);
+            const std::uint32_t dst = row[x], keep = 255 - k;
+            row[x] = src + ((times(dst >> 24, keep) << 24) | (times((dst >> 16) & 0xff, keep) << 16) |
+                            (times((dst >> 8) & 0xff, keep) << 8) | times(dst & 0xff, keep));
+        }
+    }
+    cairo_surface_mark_dirty_rectangle(target_, x0, y0, x1 - x0, y1 - y0);
+}
+
+void DirectPaint::capsule(Vec2 a, Vec2 b, double radius, DirectColour c) {
+    const Vec2 da = device(a), db = device(b);
+    double r = radius * scale_;
+    if (r < kThinnest) c.a *= r / kThinnest, r = kThinnest;
+    const Vec2 ab = db - da;
+    const double ab2 = dot(ab, ab);
+    const Vec2 lo{std::min(da.x, db.x) - r, std::min(da.y, db.y) - r};
+    const Vec2 hi{std::max(da.x, db.x) + r, std::max(da.y, db.y) + r};
+    cover(
+        lo, hi, c,
+        [=](double y) {
+            auto span = kNoSpan;
+            widen_span(span, da, ab, r + 0.5, y);
+            return span;
+        },
+        [=](Vec2 p) { return edge_distance(squared_distance_to_segment(p, da, ab, ab2), r); });
+}
+
+void DirectPaint::bar(Vec2 a, Vec2 b, double radius, DirectColour c) {
+    const Vec2 da = device(a), db = device(b);
+    double r = radius * scale_;
+    if (r < kThinnest) c.a *= r / kThinnest, r = kThinnest;
+    const double len = distance(da, db);
+    if (len <= 0) return;
+    const Vec2 along = (db - da) * (1 / len), across{-along.y, along.x};
+    const Vec2 mid = (da + db) * 0.5;
+    const double half = len / 2;
+    const Vec2 lo{std::min(da.x, db.x) - r, std::min(da.y, db.y) - r};
+    const Vec2 hi{std::max(da.x, db.x) + r, std::max(da.y, db.y) + r};
+    cover(
+        lo, hi, c,
+        [lo, hi](double) {
+            return std::pair{lo.x, hi.x};
+        },
+        [=](Vec2 p) {
+            const Vec2 q = p - mid;
+            const double u = std::abs(dot(q, along)) - half, v = std::abs(dot(q, across)) - r;
+            const double out = length({std::max(u, 0.0), std::max(v, 0.0)});
+            return out + std::min(std::max(u, v), 0.0);
+        });
+}
+
+void DirectPaint::hull(std::span<const Vec2> points, double radius, DirectColour c) {
+    if (points.empty()) return;
+    if (points.size() < 3) {
+        capsule(points.front(), points.back(), radius, c);
+        return;
+    }
+    struct Edge {
+        Vec2 a, ab, normal;
+        double ab_squared = 0;
+    };
+    std::vector<Edge> edges;
+    edges.reserve(points.size());
+    std::vector<Vec2> d(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) d[i] = device(points[i]);
+    double area = 0;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        const Vec2 p = d[i], q = d[(i + 1) % d.size()];
+        area += p.x * q.y - q.x * p.y;
+    }
+    const double turn = area >= 0 ? 1 : -1;  // the outward side of each edge
+    Vec2 lo{HUGE_VAL, HUGE_VAL}, hi{-HUGE_VAL, -HUGE_VAL};
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        const Vec2 p = d[i], ab = d[(i + 1) % d.size()] - p;
+        const double l = length(ab);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        if (l <= 1e-9) continue;
+        edges.push_back({p, ab, Vec2{ab.y, -ab.x} * (turn / l), l * l});
+    }
+    const double r = radius * scale_;
+    lo = lo - Vec2{r, r};
+    hi = hi + Vec2{r, r};
+    cover(
+        lo, hi, c,
+        [lo, hi](double) {
+            return std::pair{lo.x, hi.x};
+        },
+        [&edges, r](Vec2 p) {
+            // Inside, the nearest edge's line is the nearest edge; outside, no nearer than the farthest line.
+            double inside = -std::numeric_limits<double>::infinity();
+            for (const Edge& e : edges) inside = std::max(inside, dot(p - e.a, e.normal));
+            if (inside <= 0 || inside >= r + 0.5) return inside - r;
+            double out = std::numeric_limits<double>::infinity();
+            for (const Edge& e : edges) out = std::min(out, squared_distance_to_segment(p, e.a, e.ab, e.ab_squared));
+            return edge_distance(out, r);
+        });
+}
+
+}  // namespace hfc
