@@ -62,12 +62,14 @@ constexpr std::pair<double, double> kNoSpan{HUGE_VAL, -HUGE_VAL};
 
 }  // namespace
 
-DirectPaint::DirectPaint(cairo_t* cr) : cr_(cr) {
+DirectPaint::DirectPaint(cairo_t* cr) {
     target_ = cairo_get_group_target(cr);
     if (!target_ || cairo_surface_get_type(target_) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(target_) != CAIRO_FORMAT_ARGB32)
         return;
     cairo_get_matrix(cr, &matrix_);
+    inverse_ = matrix_;
+    if (cairo_matrix_invert(&inverse_) != CAIRO_STATUS_SUCCESS) return;
     scale_ = std::sqrt(std::abs(matrix_.xx * matrix_.yy - matrix_.xy * matrix_.yx));
     cairo_surface_get_device_offset(target_, &offset_.x, &offset_.y);
     const int w = cairo_image_surface_get_width(target_), h = cairo_image_surface_get_height(target_);
@@ -111,7 +113,9 @@ void DirectPaint::cover(Vec2 lo, Vec2 hi, DirectColour c, Span span, Distance di
         for (int x = from; x < to; ++x) {
             const double d = distance(Vec2{x + 0.5 - offset_.x, py});
             if (d >= 0.5) continue;
-            const auto k = static_cast<std::uint32_t>(std::min(1.0, 0.5 - d) * alpha + 0.5);
+            // Never negative, so adding a half and cutting rounds it, without lround's call at every pixel.
+            const double rounded = std::min(1.0, 0.5 - d) * alpha + 0.5;
+            const auto k = static_cast<std::uint32_t>(rounded);
             if (k == 0) continue;
             const std::uint32_t src = (k << 24) | (times(r, k) << 16) | (times(g, k) << 8) | times(b, k);
             const std::uint32_t dst = row[x], keep = 255 - k;
@@ -209,6 +213,38 @@ void DirectPaint::hull(std::span<const Vec2> points, double radius, DirectColour
             double out = std::numeric_limits<double>::infinity();
             for (const Edge& e : edges) out = std::min(out, squared_distance_to_segment(p, e.a, e.ab, e.ab_squared));
             return edge_distance(out, r);
+        });
+}
+
+void DirectPaint::ellipse(Vec2 centre, double rx, double ry, DirectColour c) {
+    if (rx <= 0 || ry <= 0) return;
+    Vec2 lo{HUGE_VAL, HUGE_VAL}, hi{-HUGE_VAL, -HUGE_VAL};
+    for (Vec2 corner : {Vec2{-rx, -ry}, Vec2{rx, -ry}, Vec2{-rx, ry}, Vec2{rx, ry}}) {
+        const Vec2 d = device(centre + corner);
+        lo = {std::min(lo.x, d.x), std::min(lo.y, d.y)};
+        hi = {std::max(hi.x, d.x), std::max(hi.y, d.y)};
+    }
+    // Worked out in the ellipse's own units and brought to pixels: the distance is near enough the true one at
+    // the edge, where it decides the coverage. Away from the edge (more than some half pixel in or out) the
+    // coverage is known without it.
+    const cairo_matrix_t& m = inverse_;
+    const double scale = scale_;
+    const double margin = 0.75 / (scale * std::min(rx, ry));
+    const double outer = (1 + margin) * (1 + margin), inner = margin < 1 ? (1 - margin) * (1 - margin) : -1;
+    cover(
+        lo, hi, c,
+        [lo, hi](double) {
+            return std::pair{lo.x, hi.x};
+        },
+        [=](Vec2 p) {
+            const Vec2 u{(m.xx * p.x + m.xy * p.y + m.x0 - centre.x) / rx,
+                         (m.yx * p.x + m.yy * p.y + m.y0 - centre.y) / ry};
+            const double k0_squared = dot(u, u);
+            if (k0_squared >= outer) return 1.0;
+            if (k0_squared <= inner) return -1.0;
+            const double k0 = std::sqrt(k0_squared);
+            const double k1 = length(Vec2{u.x / rx, u.y / ry});
+            return k1 > 0 ? k0 * (k0 - 1) / k1 * scale : -1.0;
         });
 }
 

@@ -29,6 +29,8 @@ class DirectPaint {
     void bar(Vec2 a, Vec2 b, double radius, DirectColour c);
     // A convex polygon, grown by `radius` all round with rounded corners.
     void hull(std::span<const Vec2> points, double radius, DirectColour c);
+    // An ellipse about `centre` with the half-widths rx across and ry down.
+    void ellipse(Vec2 centre, double rx, double ry, DirectColour c);
 
   private:
     struct Box {
@@ -40,14 +42,14 @@ class DirectPaint {
     void cover(Vec2 lo, Vec2 hi, DirectColour c, Span span, Distance distance);
     [[nodiscard]] Vec2 device(Vec2 user) const;
 
-    cairo_t* cr_;
     cairo_surface_t* target_ = nullptr;
     unsigned char* data_ = nullptr;
     int stride_ = 0;
     Box clip_;
     cairo_matrix_t matrix_{};
-    Vec2 offset_;       // the target's device offset: a group's surface starts where the group does
-    double scale_ = 1;  // pixels per unit
+    cairo_matrix_t inverse_{};  // back from device to user space
+    Vec2 offset_;               // the target's device offset: a group's surface starts where the group does
+    double scale_ = 1;          // pixels per unit
 };
 
 }  // namespace hfc

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "art/direct_paint.h"
 #include "art/fonts.h"
 
 namespace hfc::kit {
@@ -212,14 +213,14 @@ struct Fan {
 constexpr int kBlockFans = 24;
 constexpr int kBlockRows = 8;
 
-void paint_fan(cairo_t* cr, const Fan& f, double x, double y, double step, double light) {
+DirectColour lit(Colour c, double light) { return {channel(c, 16, light), channel(c, 8, light), channel(c, 0, light)}; }
+
+void paint_fan(DirectPaint& paint, const Fan& f, double x, double y, double step, double light) {
     static constexpr Colour kShirts[] = {kClubBlue, kClubBlue, 0x2a7fd4, 0xffffff, kGold, kSteel, kOpponentRed};
     static constexpr Colour kSkins[] = {0xf6d2b0, 0xe8b48a, 0xc98c5e, 0x9c6540, 0x6d4429};
     const double px = x + f.jitter, lift = f.lift * step;
-    oval(cr, px, y + step * 0.9 - lift, step * 0.46, step * 0.5);
-    fill(cr, kShirts[f.shirt], 1, light * f.light);
-    oval(cr, px, y + step * 0.25 - lift, step * 0.26, step * 0.28);
-    fill(cr, kSkins[f.skin], 1, light);
+    paint.ellipse({px, y + step * 0.9 - lift}, step * 0.46, step * 0.5, lit(kShirts[f.shirt], light * f.light));
+    paint.ellipse({px, y + step * 0.25 - lift}, step * 0.26, step * 0.28, lit(kSkins[f.skin], light));
 }
 
 }  // namespace
@@ -268,6 +269,22 @@ void crowd(cairo_t* cr, double x0, double y0, double x1, double y1, double step,
     // A picture painted in bands paints each band alone: fans that fall outside it are skipped.
     double clip_x0 = 0, clip_y0 = 0, clip_x1 = 0, clip_y1 = 0;
     cairo_clip_extents(cr, &clip_x0, &clip_y0, &clip_x1, &clip_y1);
+    // The edges, fan by fan, then the inside from the block over them.
+    {
+        DirectPaint paint(cr);
+        for (int row = 0; row < rows; ++row) {
+            const double y = y0 + row * down;
+            for (int col = 0; seat_x(col, row) < x1; ++col) {
+                const double x = seat_x(col, row), reach = step * 0.46 + 1;
+                if (tiled && dx(x - reach) >= in_x0 && dx(x + reach) <= in_x1 && dy(y - step * 0.3) >= in_y0 &&
+                    dy(y + step * 1.4) <= in_y1)
+                    continue;
+                if (x + reach < clip_x0 || x - reach > clip_x1 || y + step * 1.4 < clip_y0 || y - step * 0.3 > clip_y1)
+                    continue;
+                paint_fan(paint, fan(col, row), x, y, step, light);
+            }
+        }
+    }
     if (tiled && dy(clip_y1) > in_y0 && dy(clip_y0) < in_y1) {
         cairo_surface_t* tile =
             cairo_surface_create_similar_image(cairo_get_target(cr), CAIRO_FORMAT_ARGB32, block_w, block_h);
@@ -279,9 +296,10 @@ void crowd(cairo_t* cr, double x0, double y0, double x1, double y1, double step,
         ink(tc, kPanel, 1, 0.7);
         cairo_paint(tc);
         // Every fan that reaches into the block, in the order of the rows, the block's own wrapped round.
+        DirectPaint block_paint(tc);
         for (int row = -1; row <= kBlockRows; ++row)
             for (int col = -2; col <= kBlockFans + 1; ++col)
-                paint_fan(tc, fan(col, row), seat_x(col, row), y0 + row * down, step, light);
+                paint_fan(block_paint, fan(col, row), seat_x(col, row), y0 + row * down, step, light);
         cairo_destroy(tc);
         cairo_save(cr);
         cairo_identity_matrix(cr);
@@ -293,31 +311,6 @@ void crowd(cairo_t* cr, double x0, double y0, double x1, double y1, double step,
         cairo_restore(cr);
         cairo_surface_destroy(tile);
     }
-    // The edges, fan by fan, around the inside.
-    cairo_save(cr);
-    if (tiled) {
-        constexpr double kFar = 1e5;
-        cairo_identity_matrix(cr);
-        cairo_rectangle(cr, -kFar, -kFar, 2 * kFar, 2 * kFar);
-        cairo_rectangle(cr, in_x0, in_y0, in_x1 - in_x0, in_y1 - in_y0);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_clip(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        cairo_set_matrix(cr, &m);
-    }
-    for (int row = 0; row < rows; ++row) {
-        const double y = y0 + row * down;
-        for (int col = 0; seat_x(col, row) < x1; ++col) {
-            const double x = seat_x(col, row), reach = step * 0.46 + 1;
-            if (tiled && dx(x - reach) >= in_x0 && dx(x + reach) <= in_x1 && dy(y - step * 0.3) >= in_y0 &&
-                dy(y + step * 1.4) <= in_y1)
-                continue;
-            if (x + reach < clip_x0 || x - reach > clip_x1 || y + step * 1.4 < clip_y0 || y - step * 0.3 > clip_y1)
-                continue;
-            paint_fan(cr, fan(col, row), x, y, step, light);
-        }
-    }
-    cairo_restore(cr);
 }
 
 void night_stadium(cairo_t* cr, unsigned seed) {

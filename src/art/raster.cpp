@@ -17,21 +17,34 @@ namespace {
 
 constexpr int kPad = 2;  // pixels around a text for its antialiased edges
 
-Raster take(cairo_surface_t* surface, double offset_x, double offset_y) {
-    cairo_surface_flush(surface);
-    Raster r;
-    r.width = cairo_image_surface_get_width(surface);
-    r.height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    r.pixels.resize(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
-    for (int y = 0; y < r.height; ++y)
-        std::memcpy(r.pixels.data() + static_cast<std::size_t>(y) * r.width,
-                    data + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(r.width) * 4);
-    r.offset_x = offset_x;
-    r.offset_y = offset_y;
-    return r;
-}
+// A raster of transparent pixels and a Cairo surface that paints straight into them: nothing is copied out after.
+class Target {
+  public:
+    Target(int width, int height) {
+        raster_.width = std::max(1, width);
+        raster_.height = std::max(1, height);
+        raster_.pixels.assign(static_cast<std::size_t>(raster_.width) * static_cast<std::size_t>(raster_.height), 0);
+        surface_ =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster_.pixels.data()),
+                                                CAIRO_FORMAT_ARGB32, raster_.width, raster_.height, raster_.width * 4);
+    }
+    ~Target() { cairo_surface_destroy(surface_); }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+
+    [[nodiscard]] cairo_surface_t* surface() const { return surface_; }
+    // The pixels, once every context on the surface is destroyed.
+    Raster take(double offset_x, double offset_y) {
+        cairo_surface_finish(surface_);
+        raster_.offset_x = offset_x;
+        raster_.offset_y = offset_y;
+        return std::move(raster_);
+    }
+
+  private:
+    Raster raster_;
+    cairo_surface_t* surface_ = nullptr;
+};
 
 struct Layout {
     PangoLayout* layout = nullptr;
@@ -108,8 +121,8 @@ Raster paint_picture(const Picture& picture, int frame, double scale) {
 
 Raster paint_picture_rows(const Picture& picture, int frame, double scale, int first_row, int rows) {
     const int w = picture_raster_size(picture, scale).first;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, std::max(1, rows));
-    cairo_t* cr = cairo_create(surface);
+    Target target(w, rows);
+    cairo_t* cr = cairo_create(target.surface());
     cairo_translate(cr, 0, -first_row);
     cairo_scale(cr, scale, scale);
     if (picture.paint) {
@@ -117,9 +130,7 @@ Raster paint_picture_rows(const Picture& picture, int frame, double scale, int f
         picture.paint(ctx, frame);
     }
     cairo_destroy(cr);
-    Raster r = take(surface, -picture.origin.x * scale, -picture.origin.y * scale + first_row);
-    cairo_surface_destroy(surface);
-    return r;
+    return target.take(-picture.origin.x * scale, -picture.origin.y * scale + first_row);
 }
 
 namespace {
@@ -155,8 +166,8 @@ cairo_matrix_t placement_matrix(Vec2 scale, double angle) {
 Raster paint_picture_placed(const Picture& picture, int frame, Vec2 scale, double angle) {
     const cairo_matrix_t m = placement_matrix(scale, angle);
     const PixelBox b = bounds(m, -picture.origin.x, -picture.origin.y, picture.size.x, picture.size.y);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.width, b.height);
-    cairo_t* cr = cairo_create(surface);
+    Target target(b.width, b.height);
+    cairo_t* cr = cairo_create(target.surface());
     cairo_translate(cr, -b.left, -b.top);
     cairo_transform(cr, &m);
     cairo_translate(cr, -picture.origin.x, -picture.origin.y);
@@ -168,19 +179,17 @@ Raster paint_picture_placed(const Picture& picture, int frame, Vec2 scale, doubl
         picture.paint(ctx, frame);
     }
     cairo_destroy(cr);
-    Raster r = take(surface, b.left, b.top);
-    cairo_surface_destroy(surface);
-    return r;
+    return target.take(b.left, b.top);
 }
 
 Raster place_raster(const Raster& upright, double painted_scale, Vec2 scale, double angle) {
     const cairo_matrix_t m = placement_matrix(scale * (1 / painted_scale), angle);
     const PixelBox b = bounds(m, upright.offset_x, upright.offset_y, upright.width, upright.height);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.width, b.height);
+    Target target(b.width, b.height);
     cairo_surface_t* source = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(upright.pixels.data())), CAIRO_FORMAT_ARGB32,
         upright.width, upright.height, upright.width * 4);
-    cairo_t* cr = cairo_create(surface);
+    cairo_t* cr = cairo_create(target.surface());
     cairo_translate(cr, -b.left, -b.top);
     cairo_transform(cr, &m);
     cairo_set_source_surface(cr, source, upright.offset_x, upright.offset_y);
@@ -188,9 +197,7 @@ Raster place_raster(const Raster& upright, double painted_scale, Vec2 scale, dou
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_destroy(source);
-    Raster r = take(surface, b.left, b.top);
-    cairo_surface_destroy(surface);
-    return r;
+    return target.take(b.left, b.top);
 }
 
 Raster paint_text(const DrawText& text, double scale) {
@@ -200,8 +207,8 @@ Raster paint_text(const DrawText& text, double scale) {
     const double box_w = text.style.wrap > 0 ? text.style.wrap * scale : layout.width;
     const int w = static_cast<int>(std::ceil(std::max(box_w, layout.width))) + 2 * kPad;
     const int h = static_cast<int>(std::ceil(layout.height)) + 2 * kPad;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
-    cairo_t* cr = cairo_create(surface);
+    Target target(w, h);
+    cairo_t* cr = cairo_create(target.surface());
     const Colour c = text.style.colour;
     cairo_set_source_rgb(cr, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0);
     const double shift = text.style.wrap > 0 ? 0 : -layout.left;
@@ -218,9 +225,7 @@ Raster paint_text(const DrawText& text, double scale) {
     double oy = -kPad;
     if (text.style.valign == VAlign::middle) oy -= layout.height / 2;
     if (text.style.valign == VAlign::bottom) oy -= layout.height;
-    Raster r = take(surface, ox, oy);
-    cairo_surface_destroy(surface);
-    return r;
+    return target.take(ox, oy);
 }
 
 void unpremultiply(Raster& raster) {

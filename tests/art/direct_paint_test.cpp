@@ -103,6 +103,19 @@ TEST(DirectPaint, PaintsWhatCairosStrokesAndFillsPaint) {
              d.bar({6, 22}, {22, 9}, 2.2, kOrange);
          },
          cairo_line({6, 22}, {22, 9}, 4.4, CAIRO_LINE_CAP_BUTT)},
+        {"an ellipse",
+         [](DirectPaint& d) {
+             d.ellipse({15, 13}, 9, 5.5, kOrange);
+         },
+         [](cairo_t* cr) {
+             cairo_save(cr);
+             cairo_translate(cr, 15, 13);
+             cairo_scale(cr, 9, 5.5);
+             cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+             cairo_restore(cr);
+             cairo_colour(cr);
+             cairo_fill(cr);
+         }},
         {"a grown polygon", [&pentagon](DirectPaint& d) { d.hull(pentagon, 1.5, kOrange); },
          [&pentagon](cairo_t* cr) {
              // One layer, as the direct painter paints it: a fill and a stroke apart would overlap at the edge.
