@@ -108,8 +108,11 @@ void DirectPaint::cover(Vec2 lo, Vec2 hi, DirectColour c, Span span, Distance di
         auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
         const double py = y + 0.5 - offset_.y;
         const auto [left, right] = span(py);
-        const int from = std::max(x0, static_cast<int>(std::floor(left + offset_.x)) - 1);
-        const int to = std::min(x1, static_cast<int>(std::ceil(right + offset_.x)) + 1);
+        if (left > right) continue;  // the row misses the shape
+        const int from = static_cast<int>(
+            std::clamp(std::floor(left + offset_.x) - 1, static_cast<double>(x0), static_cast<double>(x1)));
+        const int to = static_cast<int>(
+            std::clamp(std::ceil(right + offset_.x) + 1, static_cast<double>(x0), static_cast<double>(x1)));
         for (int x = from; x < to; ++x) {
             const double d = distance(Vec2{x + 0.5 - offset_.x, py});
             if (d >= 0.5) continue;

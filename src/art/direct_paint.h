@@ -1,6 +1,6 @@
 // Flat round shapes painted straight into the pixels under a Cairo context, each edge antialiased by its distance
-// from the pixel's centre. A footballer is some sixty small strokes, discs and polygons; Cairo spends most of a
-// frame's painting time setting up each one, and this paints the whole figure several times quicker.
+// from the pixel's centre. A footballer is some sixty small strokes, discs and polygons, and a crowd's edge hundreds
+// of ovals; Cairo spends most of their painting time setting up each one, and this paints them several times quicker.
 #pragma once
 
 #include <cairo.h>
@@ -18,7 +18,8 @@ struct DirectColour {
 
 // Paints into the context's current target, which must be an ARGB32 image (every picture of the game is painted on
 // one), through its current matrix, inside its clip's bounding box and over what is there. A matrix that does not
-// keep circles round (a stretch along one axis) widens every shape by the mean of its two scales.
+// keep circles round (a stretch along one axis) widens the strokes and polygons by the mean of its two scales; an
+// ellipse is exact under any.
 class DirectPaint {
   public:
     explicit DirectPaint(cairo_t* cr);
