@@ -2,9 +2,11 @@
 #include "art/direct_paint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,29 +64,60 @@ constexpr std::pair<double, double> kNoSpan{HUGE_VAL, -HUGE_VAL};
 
 }  // namespace
 
-DirectPaint::DirectPaint(cairo_t* cr) {
+namespace {
+
+// The clip as one rectangle of whole pixels of the device, if it is one: none at all is the surface's own.
+std::optional<std::array<double, 4>> pixel_clip(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    std::optional<std::array<double, 4>> out;
+    if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1) {
+        const cairo_rectangle_t& r = list->rectangles[0];
+        out = std::array<double, 4>{r.x, r.y, r.x + r.width, r.y + r.height};
+    }
+    cairo_rectangle_list_destroy(list);
+    return out;
+}
+
+bool argb_image(cairo_surface_t* s) {
+    return s && cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
+           cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
+}
+
+}  // namespace
+
+DirectPaint::DirectPaint(cairo_t* cr) : cr_(cr) {
+    if (!argb_image(cairo_get_group_target(cr))) return;
+    std::optional<std::array<double, 4>> clip = pixel_clip(cr);
+    if (!clip) {
+        // A turned, slanted or part-pixel clip: the shapes go on a layer of their own, put down through the clip.
+        cairo_push_group(cr);
+        layered_ = true;
+    }
     target_ = cairo_get_group_target(cr);
-    if (!target_ || cairo_surface_get_type(target_) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(target_) != CAIRO_FORMAT_ARGB32)
-        return;
+    if (!argb_image(target_)) return;
     cairo_get_matrix(cr, &matrix_);
     inverse_ = matrix_;
     if (cairo_matrix_invert(&inverse_) != CAIRO_STATUS_SUCCESS) return;
     scale_ = std::sqrt(std::abs(matrix_.xx * matrix_.yy - matrix_.xy * matrix_.yx));
     cairo_surface_get_device_offset(target_, &offset_.x, &offset_.y);
     const int w = cairo_image_surface_get_width(target_), h = cairo_image_surface_get_height(target_);
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-    Vec2 lo{HUGE_VAL, HUGE_VAL}, hi{-HUGE_VAL, -HUGE_VAL};
-    for (Vec2 corner : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x0, y1}, Vec2{x1, y1}}) {
-        const Vec2 d = device(corner) + offset_;
-        lo = {std::min(lo.x, d.x), std::min(lo.y, d.y)};
-        hi = {std::max(hi.x, d.x), std::max(hi.y, d.y)};
-    }
-    clip_ = {std::max(0, static_cast<int>(std::floor(lo.x))), std::max(0, static_cast<int>(std::floor(lo.y))),
-             std::min(w, static_cast<int>(std::ceil(hi.x))), std::min(h, static_cast<int>(std::ceil(hi.y)))};
+    const std::array<double, 4> box =
+        clip.value_or(std::array<double, 4>{-offset_.x, -offset_.y, w - offset_.x, h - offset_.y});
+    clip_ = {std::clamp(static_cast<int>(std::floor(std::max(box[0] + offset_.x, 0.0))), 0, w),
+             std::clamp(static_cast<int>(std::floor(std::max(box[1] + offset_.y, 0.0))), 0, h),
+             std::clamp(static_cast<int>(std::ceil(std::min(box[2] + offset_.x, static_cast<double>(w)))), 0, w),
+             std::clamp(static_cast<int>(std::ceil(std::min(box[3] + offset_.y, static_cast<double>(h)))), 0, h)};
     data_ = cairo_image_surface_get_data(target_);
     stride_ = cairo_image_surface_get_stride(target_);
+}
+
+DirectPaint::~DirectPaint() {
+    if (!layered_) return;
+    cairo_pop_group_to_source(cr_);
+    cairo_paint(cr_);
 }
 
 Vec2 DirectPaint::device(Vec2 user) const {
@@ -95,24 +128,25 @@ Vec2 DirectPaint::device(Vec2 user) const {
 
 template <class Span, class Distance>
 void DirectPaint::cover(Vec2 lo, Vec2 hi, DirectColour c, Span span, Distance distance) {
-    if (!data_ || c.a <= 0) return;
-    const int x0 = std::max(clip_.x0, static_cast<int>(std::floor(lo.x + offset_.x)) - 1);
-    const int y0 = std::max(clip_.y0, static_cast<int>(std::floor(lo.y + offset_.y)) - 1);
-    const int x1 = std::min(clip_.x1, static_cast<int>(std::ceil(hi.x + offset_.x)) + 1);
-    const int y1 = std::min(clip_.y1, static_cast<int>(std::ceil(hi.y + offset_.y)) + 1);
+    if (!data_ || !(c.a > 0) || !(lo.x <= hi.x) || !(lo.y <= hi.y)) return;  // NaN fails every test
+    const auto whole = [](double v, int least, int most) {
+        return static_cast<int>(std::clamp(v, static_cast<double>(least), static_cast<double>(most)));
+    };
+    const int x0 = whole(std::floor(lo.x + offset_.x) - 1, clip_.x0, clip_.x1);
+    const int y0 = whole(std::floor(lo.y + offset_.y) - 1, clip_.y0, clip_.y1);
+    const int x1 = whole(std::ceil(hi.x + offset_.x) + 1, clip_.x0, clip_.x1);
+    const int y1 = whole(std::ceil(hi.y + offset_.y) + 1, clip_.y0, clip_.y1);
     if (x0 >= x1 || y0 >= y1) return;
     cairo_surface_flush(target_);
     const std::uint32_t r = byte(c.r), g = byte(c.g), b = byte(c.b);
-    const double alpha = std::clamp(c.a, 0.0, 1.0) * 255;
+    const double alpha = std::min(c.a, 1.0) * 255;
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
         const double py = y + 0.5 - offset_.y;
         const auto [left, right] = span(py);
         if (left > right) continue;  // the row misses the shape
-        const int from = static_cast<int>(
-            std::clamp(std::floor(left + offset_.x) - 1, static_cast<double>(x0), static_cast<double>(x1)));
-        const int to = static_cast<int>(
-            std::clamp(std::ceil(right + offset_.x) + 1, static_cast<double>(x0), static_cast<double>(x1)));
+        const int from = whole(std::floor(left + offset_.x) - 1, x0, x1);
+        const int to = whole(std::ceil(right + offset_.x) + 1, x0, x1);
         for (int x = from; x < to; ++x) {
             const double d = distance(Vec2{x + 0.5 - offset_.x, py});
             if (d >= 0.5) continue;
@@ -199,6 +233,10 @@ void DirectPaint::hull(std::span<const Vec2> points, double radius, DirectColour
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         if (l <= 1e-9) continue;
         edges.push_back({p, ab, Vec2{ab.y, -ab.x} * (turn / l), l * l});
+    }
+    if (edges.empty()) {  // every point in one place
+        capsule(points.front(), points.front(), radius, c);
+        return;
     }
     const double r = radius * scale_;
     lo = lo - Vec2{r, r};

@@ -17,12 +17,17 @@ struct DirectColour {
 };
 
 // Paints into the context's current target, which must be an ARGB32 image (every picture of the game is painted on
-// one), through its current matrix, inside its clip's bounding box and over what is there. A matrix that does not
-// keep circles round (a stretch along one axis) widens the strokes and polygons by the mean of its two scales; an
-// ellipse is exact under any.
+// one), through its current matrix, inside its clip and over what is there. Where the clip is not one rectangle of
+// whole pixels (a turned picture's, a slanted stand's) the shapes are painted on a layer of the clip's size, put
+// down through the clip when the painter ends; Cairo's own painting on the context in between goes on that layer
+// too, in its turn. A matrix that does not keep circles round (a stretch along one axis) widens the strokes and
+// polygons by the mean of its two scales; an ellipse keeps its shape under any.
 class DirectPaint {
   public:
     explicit DirectPaint(cairo_t* cr);
+    ~DirectPaint();
+    DirectPaint(const DirectPaint&) = delete;
+    DirectPaint& operator=(const DirectPaint&) = delete;
 
     // A stroke with round ends `radius` to either side of the line from a to b: a disc where they meet.
     void capsule(Vec2 a, Vec2 b, double radius, DirectColour c);
@@ -43,6 +48,8 @@ class DirectPaint {
     void cover(Vec2 lo, Vec2 hi, DirectColour c, Span span, Distance distance);
     [[nodiscard]] Vec2 device(Vec2 user) const;
 
+    cairo_t* cr_;
+    bool layered_ = false;
     cairo_surface_t* target_ = nullptr;
     unsigned char* data_ = nullptr;
     int stride_ = 0;

@@ -1,5 +1,5 @@
 // The direct painter paints what Cairo's own strokes and fills would, in the same place under the context's matrix,
-// into a group's surface as into the surface itself, and nowhere outside the clip.
+// into a group's surface as into the surface itself, and nowhere outside the clip, however it lies.
 #include "art/direct_paint.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +181,25 @@ TEST(DirectPaint, BlendsOverWhatIsThereAndKeepsToTheClipAndTheGroup) {
         cairo_paint(cr);
     });
     EXPECT_LT(compare(plain, grouped).mean, 0.01);
+
+    // Under a turned clip, or one that cuts pixels, it keeps to the clip as Cairo does.
+    for (double turn : {0.0, 0.4}) {
+        Image direct, reference;
+        const auto clip = [turn](cairo_t* cr) {
+            cairo_rotate(cr, turn);
+            cairo_rectangle(cr, 6.3, 2.2, 14.1, 13.7);
+            cairo_clip(cr);
+        };
+        paint(direct, [&](cairo_t* cr) {
+            clip(cr);
+            DirectPaint(cr).capsule({2, 8}, {26, 12}, 5, kOrange);
+        });
+        paint(reference, [&](cairo_t* cr) {
+            clip(cr);
+            cairo_line({2, 8}, {26, 12}, 10, CAIRO_LINE_CAP_ROUND)(cr);
+        });
+        EXPECT_LT(compare(direct, reference).mean, 0.3) << "turned " << turn;
+    }
 }
 
 }  // namespace
