@@ -15,18 +15,25 @@ namespace hfc {
 
 namespace {
 
-constexpr int kPad = 2;  // pixels around a text for its antialiased edges
+constexpr int kPad = 2;           // pixels around a text for its antialiased edges
+constexpr int kMostSide = 32767;  // the widest and tallest image Cairo makes
 
 // A raster of transparent pixels and a Cairo surface that paints straight into them: nothing is copied out after.
 class Target {
   public:
     Target(int width, int height) {
-        raster_.width = std::max(1, width);
-        raster_.height = std::max(1, height);
-        raster_.pixels.assign(static_cast<std::size_t>(raster_.width) * static_cast<std::size_t>(raster_.height), 0);
-        surface_ =
-            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster_.pixels.data()),
-                                                CAIRO_FORMAT_ARGB32, raster_.width, raster_.height, raster_.width * 4);
+        width = std::max(1, width);
+        height = std::max(1, height);
+        // Bigger than Cairo paints: an empty picture, as Cairo would leave it.
+        if (width > kMostSide || height > kMostSide) {
+            surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+            return;
+        }
+        raster_.width = width;
+        raster_.height = height;
+        raster_.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+        surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster_.pixels.data()),
+                                                       CAIRO_FORMAT_ARGB32, width, height, width * 4);
     }
     ~Target() { cairo_surface_destroy(surface_); }
     Target(const Target&) = delete;
