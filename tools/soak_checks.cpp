@@ -191,9 +191,13 @@ std::string Vigia::depois_do_quadro(test::Driver& d) {
     return dif.empty() ? "" : "the saved file loads back otherwise: " + dif;
 }
 
-std::string Vigia::conferir_carreira(const Career& c) const {
+std::string Vigia::conferir_carreira(const Career& c) {
     if (std::string e = fora_da_faixa(c); !e.empty()) return "a value out of its range: " + e;
     const Sobra agora = sobra_dos_totais(c);
+    // A stadium sold takes its capacity off but never below none: where a damaged file held less capacity than its
+    // stadiums, the excess moves up towards nothing, and that is the excess kept from then on.
+    if (c.valores.capacidade == 0 && agora.capacidade > sobra_.capacidade && agora.capacidade <= 0)
+        sobra_.capacidade = agora.capacidade;
     if (!(agora == sobra_) || (estrito_ && !(agora == Sobra{1, 1, 0})))
         return "the club totals differ from the squad's: attack " + numero(c.valores.ataque) + " defence " +
                numero(c.valores.defesa) + " capacity " + numero(c.valores.capacidade) + ", excess over the squad " +

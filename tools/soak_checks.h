@@ -45,7 +45,7 @@ class Vigia {
     [[nodiscard]] bool abriu() const { return aberto_; }
 
   private:
-    [[nodiscard]] std::string conferir_carreira(const Career& c) const;
+    [[nodiscard]] std::string conferir_carreira(const Career& c);
 
     bool estrito_;
     // What the game held when it last touched the disk: a save writes that career.
