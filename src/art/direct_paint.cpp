@@ -62,10 +62,6 @@ void widen_span(std::pair<double, double>& span, Vec2 a, Vec2 ab, double radius,
 
 constexpr std::pair<double, double> kNoSpan{HUGE_VAL, -HUGE_VAL};
 
-}  // namespace
-
-namespace {
-
 // The clip as one rectangle of whole pixels of the device, if it is one: none at all is the surface's own.
 std::optional<std::array<double, 4>> pixel_clip(cairo_t* cr) {
     cairo_save(cr);
