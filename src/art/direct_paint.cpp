@@ -10,20 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "art/premultiplied.h"
+
 namespace hfc {
 
 namespace {
 
 // Shapes thinner than a pixel are painted a pixel wide and fainter, as much ink as their own width holds.
 constexpr double kThinnest = 0.5;
-
-std::uint32_t byte(double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
-
-// x * k / 255 for channels and coverages of 0 to 255, rounded.
-std::uint32_t times(std::uint32_t x, std::uint32_t k) {
-    const std::uint32_t v = x * k + 128;
-    return (v + (v >> 8)) >> 8;
-}
 
 // The squared distance from p to the segment from a to a + ab.
 double squared_distance_to_segment(Vec2 p, Vec2 a, Vec2 ab, double ab_squared) {
@@ -134,7 +128,8 @@ void DirectPaint::cover(Vec2 lo, Vec2 hi, DirectColour c, Span span, Distance di
     const int y1 = whole(std::ceil(hi.y + offset_.y) + 1, clip_.y0, clip_.y1);
     if (x0 >= x1 || y0 >= y1) return;
     cairo_surface_flush(target_);
-    const std::uint32_t r = byte(c.r), g = byte(c.g), b = byte(c.b);
+    const std::uint32_t opaque = 0xff000000u | (premultiplied::channel(c.r) << 16) |
+                                 (premultiplied::channel(c.g) << 8) | premultiplied::channel(c.b);
     const double alpha = std::min(c.a, 1.0) * 255;
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
@@ -150,10 +145,7 @@ void DirectPaint::cover(Vec2 lo, Vec2 hi, DirectColour c, Span span, Distance di
             const double rounded = std::min(1.0, 0.5 - d) * alpha + 0.5;
             const auto k = static_cast<std::uint32_t>(rounded);
             if (k == 0) continue;
-            const std::uint32_t src = (k << 24) | (times(r, k) << 16) | (times(g, k) << 8) | times(b, k);
-            const std::uint32_t dst = row[x], keep = 255 - k;
-            row[x] = src + ((times(dst >> 24, keep) << 24) | (times((dst >> 16) & 0xff, keep) << 16) |
-                            (times((dst >> 8) & 0xff, keep) << 8) | times(dst & 0xff, keep));
+            row[x] = premultiplied::over(premultiplied::scale(opaque, k), row[x]);
         }
     }
     cairo_surface_mark_dirty_rectangle(target_, x0, y0, x1 - x0, y1 - y0);

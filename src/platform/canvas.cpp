@@ -1,4 +1,4 @@
-// The pixel loops. A division by 255 is (x + 128 + ((x + 128) >> 8)) >> 8, or the high half of (x + 128) * 257, both
+// The pixel loops. A division by 255 is the one of art/premultiplied.h or the high half of (x + 128) * 257, both
 // exact for every product of two channels. Spans are worked eight pixels at a time with AVX2 where the processor has
 // it, then four at a time with SSE2; elsewhere, and for the last few pixels of a span, two channels at once in the
 // halves of a 32-bit word.
@@ -18,35 +18,21 @@
 #define HFC_AVX2 1
 #endif
 
+#include "art/premultiplied.h"
+
 namespace hfc {
 
 namespace {
 
-constexpr std::uint32_t kLow = 0x00ff00ffu;  // red and blue, or alpha and green once shifted down
-constexpr std::uint32_t kHalf = 0x00800080u;
-
-// Both 16-bit halves of x, each a product of two channels, divided by 255.
-std::uint32_t div255_pair(std::uint32_t x) {
-    x += kHalf;
-    return ((x + ((x >> 8) & kLow)) >> 8) & kLow;
-}
-
-// Every channel of p times k / 255.
-std::uint32_t scale(std::uint32_t p, std::uint32_t k) {
-    return div255_pair((p & kLow) * k) | (div255_pair(((p >> 8) & kLow) * k) << 8);
-}
+using premultiplied::kLow;
+using premultiplied::over;
+using premultiplied::scale;
+using premultiplied::times;
 
 std::uint32_t modulate(std::uint32_t p, const Modulation& m) {
-    auto mul = [](std::uint32_t c, std::uint32_t k) {
-        const std::uint32_t x = c * k + 128;
-        return (x + (x >> 8)) >> 8;
-    };
-    return (mul(p >> 24, m.a) << 24) | (mul((p >> 16) & 0xff, m.r) << 16) | (mul((p >> 8) & 0xff, m.g) << 8) |
-           mul(p & 0xff, m.b);
+    return (times(p >> 24, m.a) << 24) | (times((p >> 16) & 0xff, m.r) << 16) | (times((p >> 8) & 0xff, m.g) << 8) |
+           times(p & 0xff, m.b);
 }
-
-// Premultiplied s over d.
-std::uint32_t over(std::uint32_t s, std::uint32_t d) { return s + scale(d, 255 - (s >> 24)); }
 
 #if defined(__SSE2__)
 // Eight 16-bit products of two channels, divided by 255.

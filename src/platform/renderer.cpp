@@ -3,13 +3,15 @@
 
 #include <cmath>
 
+#include "art/premultiplied.h"
+
 namespace hfc {
 
 namespace {
 
 constexpr Colour kBars = 0x050b16;
 
-std::uint8_t byte(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+std::uint8_t byte(double v) { return static_cast<std::uint8_t>(premultiplied::channel(v)); }
 
 // The canvas writes 32-bit pixels with red, green and blue from the high byte down.
 bool canvas_format(const SDL_Surface* s) {
