@@ -18,9 +18,12 @@ Game::~Game() = default;
 void Game::launch() {
     // The settings are read while the old world still stands, so that nothing ever sees the game without one.
     std::optional<std::string> damaged;
-    const Settings settings = load_settings(storage_, &damaged);
+    Settings settings = load_settings(storage_, &damaged);
+    const bool unstored = context_ && context_->settings_unstored;
+    if (unstored) settings = context_->settings;
     world_.reset();
-    context_ = std::make_unique<Context>(Context{settings, storage_, std::nullopt, seed_, std::move(damaged)});
+    context_ =
+        std::make_unique<Context>(Context{settings, storage_, std::nullopt, seed_, std::move(damaged), unstored});
     world_ = std::make_unique<World>(build_room, random_, context_.get());
     world_->set_master_gain(master_gain(context_->settings));
     world_->go_to(static_cast<int>(Room::inicial));

@@ -22,6 +22,9 @@ struct Context {
     std::function<std::uint64_t()> new_seed;  // a seed that differs from run to run; tests give fixed ones
     // The settings file as it was read, when it was damaged: kept as <name>.damaged before the first save over it.
     std::optional<std::string> settings_damaged;
+    // The last save stored the slot but not the settings; the player has been told. It outlives a restart, and so do
+    // the settings then, since the file does not hold them.
+    bool settings_unstored = false;
 };
 
 [[nodiscard]] inline Context& context(const World& world) { return world.context<Context>(); }

@@ -14,11 +14,9 @@ ManualSaveButton::ManualSaveButton() {
 
 void ManualSaveButton::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
-    if (!save_slot(context(world), SaveKind::manual)) {
-        show_save_failed(world);
-        return;
-    }
-    world.create<SavedNotice>(pos + Vec2{-35, 60});
+    const Saved saved = save_slot(context(world), SaveKind::manual);
+    if (saved != Saved::nothing) world.create<SavedNotice>(pos + Vec2{-35, 60});
+    tell_save(world, saved);
 }
 
 void SavedNotice::on_create(World&) {

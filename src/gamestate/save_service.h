@@ -1,4 +1,4 @@
-// Writing the open slot: all or nothing, the slot file and then the settings file.
+// Writing the open slot: the slot file, then the settings file.
 #pragma once
 
 #include "gamestate/context.h"
@@ -6,17 +6,22 @@
 
 namespace hfc {
 
-// Writes the slot file and the settings file now; false, with the old files whole, when either cannot be written.
-[[nodiscard]] bool save_slot(Context& ctx, SaveKind kind);
+// What a save stored. The slot file is the save: once it is written the save has succeeded, even when the sound and
+// language settings after it could not be stored.
+enum class Saved { nothing, slot_only, slot_and_settings };
 
-// The long-lived save service: serves the save request flag at its update and tells the player when a save fails.
+// Writes the slot file and then the settings file now; a file that cannot be written stays whole as it was.
+[[nodiscard]] Saved save_slot(Context& ctx, SaveKind kind);
+
+// The long-lived save service: serves the save request flag at its update and tells the player what a save missed.
 class SaveService : public Instance {
   public:
     SaveService();
     void on_update(World& world) override;
 };
 
-// Shows the short notice that a save failed, in the current language.
-void show_save_failed(World& world);
+// Tells the player, in the current language, that a save failed, or that it stored the slot but not the settings;
+// the latter once, until a later save stores the settings again.
+void tell_save(World& world, Saved saved);
 
 }  // namespace hfc

@@ -165,7 +165,7 @@ void Roleta::on_program_end(World& world) {
         ctx.slot->career.valores.Money += premio;
         world.destroy(*caixa);
     }
-    if (save_slot(ctx, SaveKind::service)) ctx.slot->salvar = false;
+    if (save_slot(ctx, SaveKind::service) != Saved::nothing) ctx.slot->salvar = false;
 }
 
 void build_roleta(World& world) {

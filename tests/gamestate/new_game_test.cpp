@@ -248,7 +248,7 @@ TEST(NewGame, AnyNameIsDrawnOnOneLineAsTypedAndReadsBackUnchanged) {
         EXPECT_TRUE(e.shows(c.typed));
         ASSERT_TRUE(e.click_label("START"));
         ASSERT_EQ(e.room(), room(Room::historia));
-        ASSERT_TRUE(save_slot(e.game().context(), SaveKind::service));
+        ASSERT_EQ(save_slot(e.game().context(), SaveKind::service), Saved::slot_and_settings);
         EXPECT_EQ(load_career(e.read("save1.ini")).valores.nome, c.typed);
     }
 }

@@ -1,6 +1,8 @@
 // The save-slot screen and the slot opening, through the game's own door: files, clicks, and what is drawn and saved.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/driver.h"
 #include "support/saves.h"
 #include "story/intro_arrow.h"
@@ -143,9 +145,14 @@ TEST(Saving, TheManualSaveWritesOnceAndSaysSo) {
     EXPECT_EQ(writes, service);
 }
 
-// Every way a save can fail, by failing the n-th file operation: the old files stay whole, the player is told,
-// "SAVED GAME!" does not appear, and the back-to-title click whose save failed does not restart. Damaged files are
-// never written over before they are kept aside.
+constexpr const char* kSaveFailed = "The game could not be saved. Check that the disk has room and can be written.";
+constexpr const char* kSettingsNotStored =
+    "The game is saved, but the sound and language settings could not be stored.";
+
+// Every way a save can fail, by failing the n-th file operation: a file that is not written stays whole, damaged files
+// are never written over before they are kept aside, and the slot file decides. When it could not be written the
+// player is told, "SAVED GAME!" does not appear and the back-to-title click does not restart; when only the settings
+// after it could not be, the save has succeeded, the player is told that apart, and the way back stays open.
 TEST(Saving, AFailedSaveKeepsTheOldFileAndSaysSo) {
     for (bool damaged : {false, true}) {
         const std::string old_slot = test::founded_save() + (damaged ? "stray line\n" : "");
@@ -187,6 +194,7 @@ TEST(Saving, AFailedSaveKeepsTheOldFileAndSaysSo) {
                 const std::string settings_now = d.read("save_geral.ini");
                 const bool settings_ok = settings_now != old_settings;
                 if (settings_ok) {
+                    EXPECT_TRUE(ok);  // the settings follow the slot file, never the other way round
                     EXPECT_TRUE(KeyValueFile::parse(settings_now).has("Config", "musica"));
                 } else {
                     EXPECT_EQ(settings_now, old_settings);
@@ -197,22 +205,65 @@ TEST(Saving, AFailedSaveKeepsTheOldFileAndSaysSo) {
                 if (damaged && settings_ok) {
                     EXPECT_EQ(d.read("save_geral.ini.damaged"), old_settings);
                 }
-                const bool all_ok = ok && settings_ok;
                 if (n > total) {
-                    EXPECT_TRUE(all_ok);
+                    EXPECT_TRUE(ok && settings_ok);
                 }
+                EXPECT_EQ(d.shows(kSaveFailed), !ok);
+                EXPECT_EQ(d.shows(kSettingsNotStored), ok && !settings_ok);
                 if (manual) {
-                    EXPECT_EQ(d.shows("SAVED GAME!"), all_ok);
+                    EXPECT_EQ(d.shows("SAVED GAME!"), ok);
                 } else {
-                    EXPECT_EQ(d.room(), room(all_ok ? Room::inicial : Room::controle_time));
-                }
-                if (!all_ok) {
-                    EXPECT_TRUE(
-                        d.shows("The game could not be saved. Check that the disk has room and can be written."));
+                    // The notice takes the release; once it is closed the way back is open.
+                    EXPECT_EQ(d.room(), room(ok && settings_ok ? Room::inicial : Room::controle_time));
+                    if (ok && !settings_ok) {
+                        d.click({500, 500});
+                        d.click(kBack);
+                        EXPECT_EQ(d.room(), room(Room::inicial));
+                    }
                 }
             }
         }
     }
+}
+
+// A settings file that can never be stored (here a folder of that name): every save of the slot succeeds, the
+// player hears about the settings once, the way back to the title stays open, and the run keeps its language.
+TEST(Saving, ASettingsFileThatCannotBeStoredLeavesTheSavesAndTheWayBackOpen) {
+    test::Driver d(1, {{"save1.ini", test::founded_save()}});
+    std::filesystem::create_directory(d.dir() + "/save_geral.ini");
+    d.click({500, 492});  // Portuguese
+    const char* not_stored = "O jogo foi salvo, mas as opções de som e idioma não puderam ser guardadas.";
+    d.click(kStart);
+    d.click(kSlot[0]);
+    d.game().context().slot->career.valores.Money = 4321;
+    d.click(kManualSave);
+    EXPECT_TRUE(d.shows("SAVED GAME!"));
+    EXPECT_TRUE(d.shows(not_stored));
+    EXPECT_EQ(KeyValueFile::parse(d.read("save1.ini")).number("Dinheiro", "Money"), 4321.0);
+    d.click({500, 500});  // closes the notice
+    d.wait(2 * 60);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        d.click(kManualSave);
+        EXPECT_TRUE(d.shows("SAVED GAME!"));
+        EXPECT_FALSE(d.shows(not_stored));
+        d.click(kBack);
+        ASSERT_EQ(d.room(), room(Room::inicial));
+        EXPECT_EQ(d.game().context().settings.idioma, 1);
+        d.click(kStart);
+        d.click(kSlot[0]);
+        ASSERT_EQ(d.room(), room(Room::controle_time));
+    }
+    // Once the file can be stored again it is; a later failure is told again.
+    std::filesystem::remove(d.dir() + "/save_geral.ini");
+    d.click(kManualSave);
+    EXPECT_FALSE(d.shows(not_stored));
+    EXPECT_EQ(KeyValueFile::parse(d.read("save_geral.ini")).number("Config", "idioma"), 1.0);
+    std::filesystem::remove(d.dir() + "/save_geral.ini");
+    std::filesystem::create_directory(d.dir() + "/save_geral.ini");
+    d.wait(2 * 60);
+    d.click(kManualSave);
+    EXPECT_TRUE(d.shows(not_stored));
 }
 
 TEST(Saving, BackToTitleSavesAtThePressAndRestartsAtALaterRelease) {

@@ -117,7 +117,7 @@ TEST(Shops, BuyAFullSquadACoachAndAStadiumThenSellThem) {
     EXPECT_EQ(c.lugares(Familia::defesa).lugar[1].indice, 1);
     EXPECT_EQ(c.habilidades.Tec0.Nome, "E. Lockridge");
 
-    ASSERT_TRUE(save_slot(m.d.game().context(), SaveKind::service));
+    ASSERT_EQ(save_slot(m.d.game().context(), SaveKind::service), Saved::slot_and_settings);
     KeyValueFile file = KeyValueFile::parse(m.d.read("save1.ini"));
     EXPECT_EQ(file.number("Jogadores", "goleiro"), 14);
     EXPECT_EQ(file.number("Jogadores", "goleiro1"), 1);
@@ -145,7 +145,7 @@ TEST(Shops, BuyAFullSquadACoachAndAStadiumThenSellThem) {
     EXPECT_EQ(c.valores.ataque, 1);
     EXPECT_EQ(c.valores.defesa, 1);
     EXPECT_EQ(c.valores.capacidade, 0);
-    ASSERT_TRUE(save_slot(m.d.game().context(), SaveKind::service));
+    ASSERT_EQ(save_slot(m.d.game().context(), SaveKind::service), Saved::slot_and_settings);
     EXPECT_EQ(m.d.read("save1.ini"), test::founded_save([&](Career& e) { e.valores.Money = c.valores.Money; }));
 }
 

@@ -1,4 +1,6 @@
 // The gallery's front-end screens: title, save slots, hub, settings, the new-game flow, tutorial and uniform.
+#include <filesystem>
+
 #include "gallery/reach.h"
 #include "support/saves.h"
 #include "gamestate/new_game/name_field.h"
@@ -60,6 +62,15 @@ std::vector<Screen> front_end_screens() {
          founded()},
         {"room_controle_time", open_first_slot, founded()},
         {"room_controle_time-saved", hub_click({130, 42}), founded()},
+        {"room_controle_time-settings-unstored",
+         [](Driver& d) {
+             // A folder where the settings file should be: the slot saves, the settings cannot.
+             const std::string settings = d.dir() + "/save_geral.ini";
+             std::filesystem::remove(settings);
+             std::filesystem::create_directory(settings);
+             hub_click({130, 42})(d);
+         },
+         founded()},
         {"room_configuracoes", hub_click({50, 42}), founded()},
         {"room_dificuldade", open_first_slot},
         {"room_pais", hub_click({680, 340})},
