@@ -8,13 +8,13 @@
 #include "art/raster.h"
 #include "art/title_art.h"
 #include "platform/quiet.h"
+#include "platform/window_size.h"
 
 namespace hfc {
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kDisplay = 0;     // the window opens centred on the first display
 constexpr int kMaxCatchUp = 4;  // frames run back to back after a short stall; a longer one is skipped
 
 void set_icon(SDL_Window* window) {
@@ -52,14 +52,15 @@ std::unique_ptr<Window> Window::open(std::string& error) {
         SDL_Quit();
         return nullptr;
     }
-    int w = kWidth, h = kHeight;
+    WindowSize size = kBaseWindowSize;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (usable.w < w || usable.h < h)) {
-        const double k = std::min(usable.w * 0.95 / w, usable.h * 0.9 / h);
-        w = static_cast<int>(w * k);
-        h = static_cast<int>(h * k);
+    if (SDL_GetDisplayUsableBounds(kDisplay, &usable) == 0) {
+        SDL_Rect whole;
+        const int display_width = SDL_GetDisplayBounds(kDisplay, &whole) == 0 ? whole.w : usable.w;
+        size = opening_window_size(display_width, {usable.w, usable.h});
     }
-    SDL_Window* window = SDL_CreateWindow("Heirloom FC", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    SDL_Window* window = SDL_CreateWindow("Heirloom FC", SDL_WINDOWPOS_CENTERED_DISPLAY(kDisplay),
+                                          SDL_WINDOWPOS_CENTERED_DISPLAY(kDisplay), size.w, size.h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("Heirloom FC could not open its window: ") + SDL_GetError();
