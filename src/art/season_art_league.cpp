@@ -111,23 +111,35 @@ void paint_row_plate(PaintContext& p, int) {
     fill(cr, kClubBlue);
 }
 
-void paint_season_end(PaintContext& p, int) {
+// Frame 0 closes a season that ended in a title, a promotion or a stay, in gold with stars and confetti; frame 1 a
+// relegation, in muted slate and silver, with one low mark of the fall in their place.
+void paint_season_end(PaintContext& p, int frame) {
     cairo_t* cr = p.cr;
-    plate(cr, 8, 8, 364, 452, kPanel, 20, 6);
+    const bool fall = frame == 1;
+    const Colour rule = fall ? 0x8d99a8 : kGold;
+    plate(cr, 8, 8, 364, 452, fall ? 0x1f2a3a : kPanel, 20, 6);
     rounded(cr, 18, 18, 344, 432, 14);
-    stroke(cr, kGold, 2.5, 0.9);
+    stroke(cr, rule, 2.5, fall ? 0.6 : 0.9);
     rounded(cr, 24, 24, 332, 420, 11);
-    stroke(cr, kGold, 1, 0.45);
-    glow(cr, 190, 90, 200, 0x6fa8ff, 0.18);
-    for (int i = -1; i <= 1; ++i) season_art::star(cr, 190 + i * 30, 30 + (i == 0 ? -2 : 3), i == 0 ? 11 : 8, kGold);
+    stroke(cr, rule, 1, fall ? 0.3 : 0.45);
+    if (fall) {
+        cairo_move_to(cr, 172, 26);
+        cairo_line_to(cr, 190, 38);
+        cairo_line_to(cr, 208, 26);
+        stroke(cr, 0xb86a60, 3, 0.75);
+    } else {
+        glow(cr, 190, 90, 200, 0x6fa8ff, 0.18);
+        for (int i = -1; i <= 1; ++i)
+            season_art::star(cr, 190 + i * 30, 30 + (i == 0 ? -2 : 3), i == 0 ? 11 : 8, kGold);
+    }
     // The ribbon that carries the place.
-    season_art::paper_ribbon(cr, 190, 150, 204, 62, 34, 22, 8, 0xd8ceb4);
+    season_art::paper_ribbon(cr, 190, 150, 204, 62, 34, 22, 8, fall ? 0xb9b5ab : 0xd8ceb4);
     // The prize, between two stacks of coins.
     rounded(cr, 40, 304, 300, 60, 12);
     fill(cr, 0x000000, 0.28);
     season_art::icon_coins(cr, 62, 334, 40);
     season_art::icon_coins(cr, 318, 334, 40);
-    season_art::confetti(cr, 34, 380, 346, 440, 34, 9);
+    if (!fall) season_art::confetti(cr, 34, 380, 346, 440, 34, 9);
 }
 
 void paint_division_badge(PaintContext& p, int frame) {
@@ -181,7 +193,7 @@ const Picture& table_row_plate() {
 }
 
 const Picture& season_end_panel() {
-    static const Picture p{"season_end_panel", {380, 470}, {190, 235}, 1, paint_season_end, {}, {}};
+    static const Picture p{"season_end_panel", {380, 470}, {190, 235}, 2, paint_season_end, {}, {}};
     return p;
 }
 
