@@ -1,6 +1,7 @@
 // The league screens: the pre-match sheet on its clipboard, the chalkboard table, the club's row strip, the
 // season-end panel and the division badges.
 #include <string>
+#include <utility>
 
 #include "art/fonts.h"
 #include "art/kit.h"
@@ -64,22 +65,23 @@ void sheet(cairo_t* cr) {
     fill(cr, 0x14294a, 0.08);
     // The other fixtures of the round: rows with a small ball between the two clubs.
     for (int i = 0; i < 4; ++i) {
-        const double y = 140 + 35.0 * i;
-        rounded(cr, 78, y - 14, 316, 28, 6);
+        const double dy = kEntreJogos * i, y = kJogoCasa.middle().y + dy;
+        rounded(cr, kJogoCasa.min.x, kJogoCasa.min.y + dy, kJogoFora.max.x - kJogoCasa.min.x, kJogoCasa.size().y, 6);
         fill(cr, 0x14294a, i % 2 ? 0.05 : 0.09);
-        season_art::icon_ball(cr, 242, y, 6);
+        season_art::icon_ball(cr, (kJogoCasa.max.x + kJogoFora.min.x) / 2, y, 6);
     }
     cairo_move_to(cr, 80, 264);
     cairo_line_to(cr, 392, 264);
     stroke(cr, 0x14294a, 1.2, 0.5);
     // The club against the next opponent.
-    rounded(cr, 78, 268, 150, 30, 8);
-    fill(cr, 0x1f64aa, 0.14);
-    rounded(cr, 256, 268, 138, 30, 8);
-    fill(cr, 0x981d1d, 0.13);
-    oval(cr, 242, 283, 13, 13);
+    for (const auto& [placa, cor] : {std::pair{kPlacaClube, kClubBlue}, std::pair{kPlacaAdversario, kOpponentRed}}) {
+        rounded(cr, placa.min.x, placa.min.y, placa.size().x, placa.size().y, 8);
+        fill(cr, cor, cor == kClubBlue ? 0.14 : 0.13);
+    }
+    const double bola_x = (kPlacaClube.max.x + kPlacaAdversario.min.x) / 2, bola_y = kPlacaClube.middle().y;
+    oval(cr, bola_x, bola_y, 13, 13);
     fill(cr, 0x14294a);
-    season_art::icon_ball(cr, 242, 283, 8);
+    season_art::icon_ball(cr, bola_x, bola_y, 8);
     rounded(cr, 86, 326, 148, 64, 6);
     rounded(cr, 246, 326, 150, 64, 6);
     fill(cr, 0x14294a, 0.07);
@@ -188,7 +190,7 @@ const Picture& league_backdrop() {
 }
 
 const Picture& table_row_plate() {
-    static const Picture p{"season_table_row", {168, 34}, {6, 3}, 1, paint_row_plate, {}, {}};
+    static const Picture p{"season_table_row", {168, 34}, kFaixaTabela, 1, paint_row_plate, {}, {}};
     return p;
 }
 
