@@ -2,6 +2,8 @@
 // Cabin Sketch for chalk, DSEG7 for digits.
 #include "art/fonts.h"
 
+#include "art/font_face.h"
+
 namespace hfc {
 
 const char* font_description(int font) {
@@ -28,6 +30,22 @@ const char* font_description(int font) {
             return "Lato";
     }
     return "Lato";
+}
+
+void set_face(PangoLayout* layout, int font, double pixels) {
+    PangoFontDescription* desc = pango_font_description_from_string(font_description(font));
+    pango_font_description_set_absolute_size(desc, pixels * PANGO_SCALE);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    const Font f = static_cast<Font>(font);
+    if (f == Font::panel || f == Font::story) {
+        PangoAttrList* attrs = pango_attr_list_new();
+        pango_attr_list_insert(attrs, pango_attr_font_features_new("lnum"));
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+    } else {
+        pango_layout_set_attributes(layout, nullptr);
+    }
 }
 
 }  // namespace hfc

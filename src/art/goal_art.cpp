@@ -196,7 +196,8 @@ constexpr Vec2 kOrigemCaixa{170, 26};
 void pintar_caixa(PaintContext& p, int) {
     cairo_t* cr = p.cr;
     plate(cr, 4, 4, 332, 92, kPaper, 12, 3);
-    rounded(cr, 18, 12, 304, 28, 8);
+    const Box& faixa = kFaixaNomePlacar;
+    rounded(cr, kOrigemCaixa.x + faixa.min.x, kOrigemCaixa.y + faixa.min.y, faixa.size().x, faixa.size().y, 8);
     fill(cr, 0xe6dfcc);
     for (double dx : kMarcas) {
         oval(cr, kOrigemCaixa.x + dx, kOrigemCaixa.y + 38, 15, 15);

@@ -41,8 +41,10 @@ namespace pictures {
 // The ground shadow of a keeper's side dive, frame by frame, origin at his feet; for keeper_dive_low, _medium and
 // _high (any other anim gives the low one).
 [[nodiscard]] const Picture& sombra_mergulho(Anim anim);
-// A shoot-out score box, 340 x 100, origin on the club name's middle; the five marks stand 38 units below it.
+// A shoot-out score box, 340 x 100, origin on the club name's middle; the five marks stand 38 units below it. The
+// name is centred in its band, kFaixaNomePlacar about the origin.
 [[nodiscard]] const Picture& caixa_placar();
+inline constexpr Box kFaixaNomePlacar{{-152, -14}, {152, 14}};
 [[nodiscard]] const Picture& marca_gol();    // a kick that scored, 40 x 40, centred
 [[nodiscard]] const Picture& marca_errou();  // a kick that missed
 // The dive area over the goal, 300 x 140, centred; and the player's mark on it, 40 x 40, centred.

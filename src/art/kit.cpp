@@ -10,6 +10,7 @@
 #include <string>
 
 #include "art/direct_paint.h"
+#include "art/font_face.h"
 #include "art/fonts.h"
 
 namespace hfc::kit {
@@ -348,20 +349,17 @@ void night_stadium(cairo_t* cr, unsigned seed) {
 void text(cairo_t* cr, std::string_view s, int font, double size, double x, double y, Colour c, Align align,
           bool shadow, double max_width) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* desc = pango_font_description_from_string(font_description(font));
     const std::string str(s);
     pango_layout_set_text(layout, str.c_str(), static_cast<int>(str.size()));
     PangoRectangle logical;
     for (int tries = 0; tries < 10; ++tries) {
-        pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
-        pango_layout_set_font_description(layout, desc);
+        set_face(layout, font, size);
         pango_cairo_update_layout(cr, layout);
         pango_layout_get_extents(layout, nullptr, &logical);
         const double w = logical.width / double(PANGO_SCALE);
         if (max_width <= 0 || w <= max_width) break;
         size *= max_width / w * 0.98;
     }
-    pango_font_description_free(desc);
     const double w = logical.width / double(PANGO_SCALE), h = logical.height / double(PANGO_SCALE);
     double left = x - logical.x / double(PANGO_SCALE);
     if (align == Align::centre) left -= w / 2;

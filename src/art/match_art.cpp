@@ -52,8 +52,8 @@ void paint_backdrop(PaintContext& p, int) {
     plate(cr, 10, 4, 980, 96, kPanel, 14, 4);
     rounded(cr, 18, 10, 964, 82, 10);
     stroke(cr, 0xffffff, 1, 0.08);
-    name_plate(cr, 36, 10, 254, 42);
-    name_plate(cr, 725, 10, 250, 42);
+    for (const Box& b : {kPlacaNomeTime, kPlacaNomeAdversario})
+        name_plate(cr, b.min.x, b.min.y, b.size().x, b.size().y);
     score_plate(cr, 345, 60);
     score_plate(cr, 627, 60);
     readout(cr, 490, 58, 104, 60, 0x3a2207, "88", 44);

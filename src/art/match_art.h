@@ -9,6 +9,10 @@ namespace hfc::pictures {
 // 1000 x 562 at the top-left: the stadium, the scoreboard bar with its name and score plates and the clock's
 // readout, and the commentary panel.
 const Picture& match_backdrop();
+// The scoreboard's two name plates; each name starts kRecuoNome inside its plate's left end.
+inline constexpr Box kPlacaNomeTime{{36, 10}, {290, 52}};
+inline constexpr Box kPlacaNomeAdversario{{725, 10}, {975, 52}};
+inline constexpr double kRecuoNome = 15;
 // The plate of one commentary row, 840 x 56, origin at the row's minute stamp (its left end, middle height): the
 // plate runs from 62 to 826 to the right of it. Frame 0 dark, under white text; frame 1 light, under dark text.
 const Picture& commentary_row();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "art/font_face.h"
 #include "art/fonts.h"
 #include "art/paint_context.h"
 
@@ -67,10 +68,7 @@ struct Layout {
 void set_layout(Layout& out, cairo_t* cr, const std::string& text, const TextStyle& style, double pixels_per_unit,
                 double size_units) {
     if (!out.layout) out.layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* desc = pango_font_description_from_string(font_description(style.font));
-    pango_font_description_set_absolute_size(desc, std::max(1.0, size_units * pixels_per_unit) * PANGO_SCALE);
-    pango_layout_set_font_description(out.layout, desc);
-    pango_font_description_free(desc);
+    set_face(out.layout, style.font, std::max(1.0, size_units * pixels_per_unit));
     if (style.wrap > 0) {
         pango_layout_set_width(out.layout, static_cast<int>(style.wrap * pixels_per_unit * PANGO_SCALE));
         pango_layout_set_wrap(out.layout, PANGO_WRAP_WORD_CHAR);

@@ -18,8 +18,19 @@ const Picture& cup_badge();
 // The league screens, 1000 x 562 at the top-left: frame 0 the pre-match screen (sheet and chalkboard), frame 1 the
 // table screen (chalkboard and the division's heading).
 const Picture& league_backdrop();
-// The light strip under the club's own name in the table; its origin stands at the name's top-left.
+// The pre-match sheet's plates, in view units: the next match's club and opponent, and the two sides of the other
+// fixtures' first row, a ball between them; row i stands kEntreJogos * i lower. Each name is centred on its plate.
+inline constexpr Box kPlacaClube{{91, 267}, {229, 297}};
+inline constexpr Box kPlacaAdversario{{256, 267}, {394, 297}};
+inline constexpr Box kJogoCasa{{88, 126}, {232, 154}};
+inline constexpr Box kJogoFora{{252, 126}, {398, 154}};
+inline constexpr double kEntreJogos = 35;
+inline constexpr double kMargemPlaca = 6;  // a name stays this far inside its plate's ends
+// The light strip under the club's own name in the table, 166 x 31 from kFaixaTabela left of and above the name;
+// the name stays within kLarguraNomeTabela of its start.
 const Picture& table_row_plate();
+inline constexpr Vec2 kFaixaTabela{6, 3};
+inline constexpr double kLarguraNomeTabela = 166 - 6 - 4;
 // The season-end panel, 380 x 470, origin at its centre.
 const Picture& season_end_panel();
 
@@ -46,8 +57,12 @@ inline constexpr Vec2 kNumeroMarca{-30, -22};  // the date's number, from the ma
 // The cup screens of level 1 .. 6 (frame = level - 1): the bracket's lines and empty places, the match-up sheet.
 const Picture& cup_backdrop();
 // A tie box, 118 x 72, origin 22 below its top; frame 0 another tie (white names on dark), frame 1 one of the club's
-// own (on paper).
+// own (on paper), with a strip of colour kFaixaCaixa wide at its left end.
 const Picture& tie_box();
+inline constexpr double kFaixaCaixa = 6;
+// The cup's match-up sheet: the club's and the opponent's plates, each name centred on its own.
+inline constexpr Box kPlacaClubeCopa{{346, 346}, {486, 378}};
+inline constexpr Box kPlacaAdversarioCopa{{504, 346}, {642, 378}};
 // The fifteen boxes' positions; each box's top name stands 13 units above, its bottom name 22 below.
 inline constexpr std::array<Vec2, 15> kCaixasChave = {{
     {70, 110},   // the club's round of 16

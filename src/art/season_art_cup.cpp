@@ -2,6 +2,7 @@
 // the cup-won panel and the post-match panel.
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "art/fonts.h"
 #include "art/kit.h"
@@ -98,10 +99,11 @@ void paint_cup(PaintContext& p, int frame) {
     }
     cairo_rectangle(cr, 494, 275, 12, 3);
     fill(cr, 0x14294a, 0.5);
-    rounded(cr, 346, 346, 140, 32, 8);
-    fill(cr, 0x1f64aa, 0.14);
-    rounded(cr, 504, 346, 150, 32, 8);
-    fill(cr, 0x981d1d, 0.13);
+    for (const auto& [placa, cor] :
+         {std::pair{kPlacaClubeCopa, kClubBlue}, std::pair{kPlacaAdversarioCopa, kOpponentRed}}) {
+        rounded(cr, placa.min.x, placa.min.y, placa.size().x, placa.size().y, 8);
+        fill(cr, cor, cor == kClubBlue ? 0.14 : 0.13);
+    }
     oval(cr, 495, 362, 9, 9);
     fill(cr, 0x14294a);
     season_art::icon_ball(cr, 495, 362, 6);
@@ -128,9 +130,9 @@ void paint_tie_box(PaintContext& p, int frame) {
         fade(cr, 0, h, 0xfbf7ec, 0xe8dfc8);
         cairo_fill(cr);
         // The club's colour along the top name, the opponent's along the bottom one.
-        rounded(cr, 0, 0, 6, h / 2 - 1, 3);
+        rounded(cr, 0, 0, kFaixaCaixa, h / 2 - 1, 3);
         fill(cr, kClubBlue);
-        rounded(cr, 0, h / 2 + 1, 6, h / 2 - 3, 3);
+        rounded(cr, 0, h / 2 + 1, kFaixaCaixa, h / 2 - 3, 3);
         fill(cr, kOpponentRed);
         rounded(cr, 0.5, 0.5, w - 1, h - 3, 8);
         stroke(cr, kGold, 1.6);

@@ -1,6 +1,7 @@
 // The league screens: the pre-match sheet on its clipboard, the chalkboard table, the club's row strip, the
 // season-end panel and the division badges.
 #include <string>
+#include <utility>
 
 #include "art/fonts.h"
 #include "art/kit.h"
@@ -64,22 +65,23 @@ void sheet(cairo_t* cr) {
     fill(cr, 0x14294a, 0.08);
     // The other fixtures of the round: rows with a small ball between the two clubs.
     for (int i = 0; i < 4; ++i) {
-        const double y = 140 + 35.0 * i;
-        rounded(cr, 78, y - 14, 316, 28, 6);
+        const double dy = kEntreJogos * i, y = kJogoCasa.middle().y + dy;
+        rounded(cr, kJogoCasa.min.x, kJogoCasa.min.y + dy, kJogoFora.max.x - kJogoCasa.min.x, kJogoCasa.size().y, 6);
         fill(cr, 0x14294a, i % 2 ? 0.05 : 0.09);
-        season_art::icon_ball(cr, 242, y, 6);
+        season_art::icon_ball(cr, (kJogoCasa.max.x + kJogoFora.min.x) / 2, y, 6);
     }
     cairo_move_to(cr, 80, 264);
     cairo_line_to(cr, 392, 264);
     stroke(cr, 0x14294a, 1.2, 0.5);
     // The club against the next opponent.
-    rounded(cr, 78, 268, 150, 30, 8);
-    fill(cr, 0x1f64aa, 0.14);
-    rounded(cr, 256, 268, 138, 30, 8);
-    fill(cr, 0x981d1d, 0.13);
-    oval(cr, 242, 283, 13, 13);
+    for (const auto& [placa, cor] : {std::pair{kPlacaClube, kClubBlue}, std::pair{kPlacaAdversario, kOpponentRed}}) {
+        rounded(cr, placa.min.x, placa.min.y, placa.size().x, placa.size().y, 8);
+        fill(cr, cor, cor == kClubBlue ? 0.14 : 0.13);
+    }
+    const double bola_x = (kPlacaClube.max.x + kPlacaAdversario.min.x) / 2, bola_y = kPlacaClube.middle().y;
+    oval(cr, bola_x, bola_y, 13, 13);
     fill(cr, 0x14294a);
-    season_art::icon_ball(cr, 242, 283, 8);
+    season_art::icon_ball(cr, bola_x, bola_y, 8);
     rounded(cr, 86, 326, 148, 64, 6);
     rounded(cr, 246, 326, 150, 64, 6);
     fill(cr, 0x14294a, 0.07);
@@ -111,23 +113,35 @@ void paint_row_plate(PaintContext& p, int) {
     fill(cr, kClubBlue);
 }
 
-void paint_season_end(PaintContext& p, int) {
+// Frame 0 closes a season that ended in a title, a promotion or a stay, in gold with stars and confetti; frame 1 a
+// relegation, in muted slate and silver, with one low mark of the fall in their place.
+void paint_season_end(PaintContext& p, int frame) {
     cairo_t* cr = p.cr;
-    plate(cr, 8, 8, 364, 452, kPanel, 20, 6);
+    const bool fall = frame == 1;
+    const Colour rule = fall ? 0x8d99a8 : kGold;
+    plate(cr, 8, 8, 364, 452, fall ? 0x1f2a3a : kPanel, 20, 6);
     rounded(cr, 18, 18, 344, 432, 14);
-    stroke(cr, kGold, 2.5, 0.9);
+    stroke(cr, rule, 2.5, fall ? 0.6 : 0.9);
     rounded(cr, 24, 24, 332, 420, 11);
-    stroke(cr, kGold, 1, 0.45);
-    glow(cr, 190, 90, 200, 0x6fa8ff, 0.18);
-    for (int i = -1; i <= 1; ++i) season_art::star(cr, 190 + i * 30, 30 + (i == 0 ? -2 : 3), i == 0 ? 11 : 8, kGold);
+    stroke(cr, rule, 1, fall ? 0.3 : 0.45);
+    if (fall) {
+        cairo_move_to(cr, 172, 26);
+        cairo_line_to(cr, 190, 38);
+        cairo_line_to(cr, 208, 26);
+        stroke(cr, 0xb86a60, 3, 0.75);
+    } else {
+        glow(cr, 190, 90, 200, 0x6fa8ff, 0.18);
+        for (int i = -1; i <= 1; ++i)
+            season_art::star(cr, 190 + i * 30, 30 + (i == 0 ? -2 : 3), i == 0 ? 11 : 8, kGold);
+    }
     // The ribbon that carries the place.
-    season_art::paper_ribbon(cr, 190, 150, 204, 62, 34, 22, 8, 0xd8ceb4);
+    season_art::paper_ribbon(cr, 190, 150, 204, 62, 34, 22, 8, fall ? 0xb9b5ab : 0xd8ceb4);
     // The prize, between two stacks of coins.
     rounded(cr, 40, 304, 300, 60, 12);
     fill(cr, 0x000000, 0.28);
     season_art::icon_coins(cr, 62, 334, 40);
     season_art::icon_coins(cr, 318, 334, 40);
-    season_art::confetti(cr, 34, 380, 346, 440, 34, 9);
+    if (!fall) season_art::confetti(cr, 34, 380, 346, 440, 34, 9);
 }
 
 void paint_division_badge(PaintContext& p, int frame) {
@@ -176,12 +190,12 @@ const Picture& league_backdrop() {
 }
 
 const Picture& table_row_plate() {
-    static const Picture p{"season_table_row", {168, 34}, {6, 3}, 1, paint_row_plate, {}, {}};
+    static const Picture p{"season_table_row", {168, 34}, kFaixaTabela, 1, paint_row_plate, {}, {}};
     return p;
 }
 
 const Picture& season_end_panel() {
-    static const Picture p{"season_end_panel", {380, 470}, {190, 235}, 1, paint_season_end, {}, {}};
+    static const Picture p{"season_end_panel", {380, 470}, {190, 235}, 2, paint_season_end, {}, {}};
     return p;
 }
 

@@ -9,7 +9,9 @@
 namespace hfc::pictures {
 
 // One panel of the intro page, in view units: the frame its illustration fills, the box its text stands in, where
-// the text starts and how wide it wraps. Panel 3 has no box of its own: its words stand in panel 2's box.
+// the text starts and how wide it wraps. Panel 3 has no box of its own: its words stand in panel 2's box, so panels
+// 2 and 3 are one strip under that box. Panel 2's frame is the whole strip, its scene on the left of the gutter at
+// kIntroGutterX and the right still to come; panel 3's frame is the strip's right part, which it fills when it shows.
 struct IntroPanel {
     Box frame;
     Box caption;  // empty (min == max) for none
@@ -19,12 +21,13 @@ struct IntroPanel {
 
 inline constexpr std::array<IntroPanel, 6> kIntroPanels{{
     {{{4, 4}, {337, 300}}, {{10, 10}, {330, 150}}, {20, 20}, 300},
-    {{{341, 4}, {524, 300}}, {{345, 10}, {699, 50}}, {355, 20}, 320},
-    {{{528, 4}, {703, 300}}, {{0, 0}, {0, 0}}, {532, 20}, 160},
+    {{{341, 4}, {703, 300}}, {{345, 10}, {699, 50}}, {355, 20}, 320},
+    {{{526, 4}, {703, 300}}, {{0, 0}, {0, 0}}, {532, 20}, 160},
     {{{707, 4}, {996, 300}}, {{708, 10}, {988, 200}}, {718, 20}, 260},
     {{{4, 304}, {515, 558}}, {{10, 307}, {422, 490}}, {20, 317}, 392},
     {{{519, 304}, {996, 558}}, {{523, 307}, {983, 362}}, {533, 317}, 440},
 }};
+inline constexpr double kIntroGutterX = 526;  // between the two scenes of the strip, below its box
 
 // The page behind the panels, 1000 x 562 at the top-left: it shows while the panels are still to come.
 const Picture& intro_page();

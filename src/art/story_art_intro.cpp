@@ -441,9 +441,54 @@ void scene_new_day(cairo_t* cr, double w, double h) {
     inked(cr, kManHair, 1.6);
 }
 
+// The gutter between the strip's two scenes, at x, from below their shared box to the foot.
+constexpr double kGutterTop = 50;  // the box's foot, from the strip's top
+
+void gutter(cairo_t* cr, double x, double h) {
+    cairo_move_to(cr, x, kGutterTop);
+    cairo_line_to(cr, x, h);
+    stroke(cr, kOutline, 3);
+    for (double edge : {x - 2, x + 2}) {
+        cairo_move_to(cr, edge, kGutterTop);
+        cairo_line_to(cr, edge, h - 1);
+        stroke(cr, kFrameLine, 1.2, 0.9);
+    }
+}
+
+// Panel 2: the whole strip, the wins on the left of the gutter and, to its right, the part still to come.
+void paint_strip(PaintContext& p, int) {
+    cairo_t* cr = p.cr;
+    const double left = kIntroGutterX - kIntroPanels[1].frame.min.x;
+    framed(cr, 2, [left](cairo_t* c, double, double h) {
+        fade(c, 0, h, 0x13223d, 0x182c4c);
+        cairo_paint(c);
+        cairo_save(c);
+        cairo_rectangle(c, 0, 0, left, h);
+        cairo_clip(c);
+        scene_wins(c, left, h);
+        cairo_restore(c);
+        gutter(c, left, h);
+    });
+}
+
+// Panel 3: the strip's right part, the strip's own edge on its top, right and foot and the gutter on its left.
+void paint_strip_right(PaintContext& p, int) {
+    cairo_t* cr = p.cr;
+    const Vec2 s = frame_size(3);
+    const double reach = 12;  // the strip's rounded outline starts this far left, outside this picture
+    cairo_save(cr);
+    rounded(cr, -reach, 1.5, s.x + reach - 1.5, s.y - 3, 6);
+    cairo_clip(cr);
+    scene_defeats(cr, s.x, s.y);
+    cairo_restore(cr);
+    rounded(cr, -reach, 1.5, s.x + reach - 1.5, s.y - 3, 6);
+    stroke(cr, kOutline, 3);
+    rounded(cr, -reach, 0.5, s.x + reach - 0.5, s.y - 1, 7);
+    stroke(cr, kFrameLine, 1.2, 0.9);
+    gutter(cr, 0, s.y);
+}
+
 void paint_panel_1(PaintContext& p, int) { framed(p.cr, 1, scene_stand); }
-void paint_panel_2(PaintContext& p, int) { framed(p.cr, 2, scene_wins); }
-void paint_panel_3(PaintContext& p, int) { framed(p.cr, 3, scene_defeats); }
 void paint_panel_4(PaintContext& p, int) { framed(p.cr, 4, scene_flight); }
 void paint_panel_5(PaintContext& p, int) { framed(p.cr, 5, scene_hospital); }
 void paint_panel_6(PaintContext& p, int) { framed(p.cr, 6, scene_new_day); }
@@ -465,8 +510,9 @@ void paint_page(PaintContext& p, int) {
             oval(cr, x, y, 1.3, 1.3);
             fill(cr, 0xffffff, 0.035);
         }
-    // The frames still to come, faintly.
+    // The frames still to come, faintly; panel 3's lies within the strip it shares with panel 2.
     for (const IntroPanel& q : kIntroPanels) {
+        if (&q == &kIntroPanels[2]) continue;
         rounded(cr, q.frame.min.x + 1.5, q.frame.min.y + 1.5, q.frame.max.x - q.frame.min.x - 3,
                 q.frame.max.y - q.frame.min.y - 3, 6);
         fill(cr, 0xffffff, 0.03);
@@ -532,9 +578,9 @@ const Picture& intro_page() {
 
 const Picture& intro_panel(int n) {
     static const std::array<Picture, 6> panels{
-        panel_picture("intro_panel1", 1, paint_panel_1), panel_picture("intro_panel2", 2, paint_panel_2),
-        panel_picture("intro_panel3", 3, paint_panel_3), panel_picture("intro_panel4", 4, paint_panel_4),
-        panel_picture("intro_panel5", 5, paint_panel_5), panel_picture("intro_panel6", 6, paint_panel_6),
+        panel_picture("intro_panel1", 1, paint_panel_1),     panel_picture("intro_panel2", 2, paint_strip),
+        panel_picture("intro_panel3", 3, paint_strip_right), panel_picture("intro_panel4", 4, paint_panel_4),
+        panel_picture("intro_panel5", 5, paint_panel_5),     panel_picture("intro_panel6", 6, paint_panel_6),
     };
     return panels[static_cast<std::size_t>(n < 1 ? 0 : n > 6 ? 5 : n - 1)];
 }

@@ -18,9 +18,11 @@ namespace {
 constexpr int kTimerEspera = 0;
 constexpr int kDepthBanner = -3000;
 
-constexpr Tri kTextoGoal{"GOAL!", "GOL!", "¡GOL!"};
-constexpr Tri kTextoMiss{"MISSED!", "PERDEU!", "¡FALLÓ!"};
-constexpr Tri kTextoGoalContra{"GOAL AGAINST", "GOL SOFRIDO", "GOL EN CONTRA"};
+// What the club's own commentator shouts. A miss is any attempt that failed, wide, saved or blocked, and in the
+// shoot-out either side's; a goal against is the opponent's, own goals too.
+constexpr Tri kTextoGoal{"GOAL!", "GOOOL!", "¡GOOOL!"};
+constexpr Tri kTextoMiss{"MISSED!", "ERROU!", "¡FALLÓ!"};
+constexpr Tri kTextoGoalContra{"THEY SCORE", "GOL DELES", "GOL DEL RIVAL"};
 
 const Picture& picture_of(DesfechoCena r) {
     switch (r) {

@@ -19,9 +19,10 @@ namespace {
 constexpr Vec2 kLugarRelogio{490, 58};
 constexpr Vec2 kGolTime{345, 60};  // centres of the two score digits
 constexpr Vec2 kGolAdversario{627, 60};
-constexpr Vec2 kNomeTime{51, 31};  // the names start here, centred on the plates' height
-constexpr Vec2 kNomeAdversario{740, 31};
-constexpr double kLarguraNome = 215;
+// The names start inside their plates' left ends, centred on the plates' height, and shrink to end as far inside.
+constexpr Vec2 kNomeTime{pictures::kPlacaNomeTime.min.x + pictures::kRecuoNome, pictures::kPlacaNomeTime.middle().y};
+constexpr Vec2 kNomeAdversario{pictures::kPlacaNomeAdversario.min.x + pictures::kRecuoNome,
+                               pictures::kPlacaNomeAdversario.middle().y};
 constexpr Vec2 kTelaLances{88, 170};  // the commentary panel's anchor: row 1's stamp
 constexpr double kEntreLinhas = 55;
 constexpr double kLarguraMinuto = 48;  // room for a two-digit stamp
@@ -43,9 +44,10 @@ class Placar : public Instance {
                  v + kGolAdversario);
         TextStyle nome = centred(Font::notice, 32, kCorTime);
         nome.align = Align::left;
-        nome.fit_width = kLarguraNome;
+        nome.fit_width = pictures::kPlacaNomeTime.size().x - 2 * pictures::kRecuoNome;
         out.text(career(world).valores.nome, nome, v + kNomeTime);
         nome.colour = kCorAdversario;
+        nome.fit_width = pictures::kPlacaNomeAdversario.size().x - 2 * pictures::kRecuoNome;
         out.text(relogio->adversario, nome, v + kNomeAdversario);
     }
 };

@@ -11,6 +11,9 @@ namespace hfc {
 struct Box {
     Vec2 min;
     Vec2 max;
+
+    [[nodiscard]] constexpr Vec2 size() const { return max - min; }
+    [[nodiscard]] constexpr Vec2 middle() const { return (min + max) * 0.5; }
 };
 
 struct Circle {

@@ -127,7 +127,7 @@ void TieBox::draw(const World& world, DrawList& out) const {
     s.size = 17;
     s.align = Align::centre;
     s.valign = VAlign::top;
-    s.fit_width = pictures::tie_box().size.x - 14;
+    s.fit_width = pictures::tie_box().size.x - 2 * (pictures::kFaixaCaixa + 1);  // clear of the colour strip
     s.colour = proprio ? kAzulChave : kWhite;
     out.text(nome(l.cima, fixos_.first), s, pos + Vec2{0, -13});
     if (proprio) s.colour = kVermelhoChave;

@@ -9,6 +9,7 @@
 #include "ui/label.h"
 #include "ui/number_text.h"
 #include "art/fonts.h"
+#include "art/season_art.h"
 
 namespace hfc {
 
@@ -88,11 +89,13 @@ void CupController::draw(const World& world, DrawList& out) const {
     out.text(number_to_text(c.valores.defesa), azul, v + Vec2{454, 435});
     out.text(adversario ? number_to_text(adversario->defesa) : "0", azul, v + Vec2{611, 435});
 
+    // Each name centred on its plate; a long one shrinks to stay inside it.
     TextStyle nome = centred(Font::notice, 23, kAzul);
-    nome.fit_width = 134;
-    out.text(c.valores.nome, nome, v + Vec2{415, 362});
+    nome.fit_width = pictures::kPlacaClubeCopa.size().x - 2 * pictures::kMargemPlaca;
+    out.text(c.valores.nome, nome, v + pictures::kPlacaClubeCopa.middle());
     nome.colour = kVermelho;
-    out.text(adversario ? adversario->nome : std::string(), nome, v + Vec2{573, 362});
+    nome.fit_width = pictures::kPlacaAdversarioCopa.size().x - 2 * pictures::kMargemPlaca;
+    out.text(adversario ? adversario->nome : std::string(), nome, v + pictures::kPlacaAdversarioCopa.middle());
 }
 
 }  // namespace hfc

@@ -13,6 +13,7 @@
 #include "ui/number_text.h"
 #include "ui/tri.h"
 #include "art/fonts.h"
+#include "art/season_art.h"
 
 namespace hfc {
 
@@ -84,20 +85,24 @@ void LeagueController::draw(const World& world, DrawList& out) const {
     texto(adversario ? number_to_text(adversario->ataque) : "0", vermelho, {342, 335});
     texto(adversario ? number_to_text(adversario->defesa) : "0", azul, {348, 360});
 
-    TextStyle nome = estilo(Font::notice, 24, kAzul, Align::centre);
-    nome.fit_width = 150;
-    texto(val.nome, nome, {160, 282});
-    nome.colour = kVermelho;
-    texto(adversario ? adversario->nome : std::string(), nome, {325, 282});
+    // Each name centred on its plate; a long one shrinks to stay inside it.
+    auto na_placa = [&](const std::string& s, TextStyle st, Colour cor, const Box& placa, double dy) {
+        st.colour = cor;
+        st.fit_width = placa.size().x - 2 * pictures::kMargemPlaca;
+        texto(s, st, placa.middle() + Vec2{0, dy});
+    };
+    const TextStyle nome = estilo(Font::notice, 24, kAzul, Align::centre);
+    na_placa(val.nome, nome, kAzul, pictures::kPlacaClube, 0);
+    na_placa(adversario ? adversario->nome : std::string(), nome, kVermelho, pictures::kPlacaAdversario, 0);
 
-    TextStyle jogo = estilo(Font::notice, 19, kBlack, Align::centre);
-    jogo.fit_width = 140;
+    const TextStyle jogo = estilo(Font::notice, 19, kBlack, Align::centre);
     if (records && c.tabela.cont < 18) {
         const RodadaLiga& r = rodada(c.tabela.cont + 1);
         for (int i = 0; i < 4; ++i) {
-            const double y = 140 + 35 * i;
-            texto(records->time(r.jogos[static_cast<std::size_t>(i)].primeiro).nome, jogo, {160, y});
-            texto(records->time(r.jogos[static_cast<std::size_t>(i)].segundo).nome, jogo, {325, y});
+            const double dy = pictures::kEntreJogos * i;
+            const auto& j = r.jogos[static_cast<std::size_t>(i)];
+            na_placa(records->time(j.primeiro).nome, jogo, kBlack, pictures::kJogoCasa, dy);
+            na_placa(records->time(j.segundo).nome, jogo, kBlack, pictures::kJogoFora, dy);
         }
     }
     TextStyle semana = estilo(Font::notice, 22, kBlack, Align::centre);

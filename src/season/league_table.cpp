@@ -61,7 +61,7 @@ void LeagueTable::draw(const World& world, DrawList& out) const {
     TextStyle style;
     style.font = font_id(Font::chalk);
     style.size = 26;
-    style.fit_width = kColunaPontos - 12;
+    style.fit_width = pictures::kLarguraNomeTabela - 1;  // with the club's second stroke, 0.7 to the right
     for (int i = 0; i < 10; ++i) {
         const int n = linhas[static_cast<std::size_t>(i)];
         const std::string nome = n == 1 ? c.valores.nome : records ? records->time(n).nome : std::string();

@@ -133,10 +133,11 @@ void SeasonEndPanel::on_press_anywhere(World& world, int touch, Vec2) {
 }
 
 void SeasonEndPanel::draw(const World& world, DrawList& out) const {
-    Instance::draw(world, out);
-    const int idioma = context(world).settings.idioma;
     const LeagueTable* tabela = world.first<LeagueTable>();
     const int lugar = tabela ? tabela->lugar : 0;
+    // A fall is not celebrated: the panel's quiet frame.
+    out.picture(*picture, lugar >= 8 ? 1 : 0, pos);
+    const int idioma = context(world).settings.idioma;
     const Vec2 v = world.view_pos();
     TextStyle style = centred(Font::panel, 34);
     style.fit_width = 330;

@@ -14,6 +14,7 @@
 #include "gamestate/tutorial/topicos.h"
 #include "gamestate/tutorial/tutorial_drawer.h"
 #include "art/fonts.h"
+#include "art/raster.h"
 #include "art/sounds.h"
 
 namespace hfc {
@@ -98,6 +99,37 @@ TEST(Tutorial, EachTopicShowsItsPictureAndChalkTextWhereItsLanguageStartsIt) {
     }
     EXPECT_LT(topic(Topico::jogadores).ponto_es.x, topic(Topico::jogadores).ponto.x);
     EXPECT_LT(topic(Topico::geral).ponto_es.x, topic(Topico::geral).ponto.x);
+}
+
+TEST(Tutorial, TheStadiumAndGeneralTextsRunTwentyUnitsFromLineToLineWithinTheirBoards) {
+    // The band of each board between its chalk drawings above and below, and the board's frame on the right.
+    struct Band {
+        Topico topico;
+        double top, bottom;
+    };
+    constexpr Band kBands[] = {{Topico::estadios, 252, 406}, {Topico::geral, 230, 420}};
+    constexpr double kBoardRight = 960;
+    for (int idioma = 0; idioma < 3; ++idioma)
+        for (const Band& b : kBands) {
+            const Topic& t = topic(b.topico);
+            SCOPED_TRACE(testing::Message() << t.botao.en << " in " << idioma);
+            test::Driver d(1, language(idioma));
+            d.click(kTutorialButton);
+            d.click_label(t.botao.in(idioma));
+            const std::vector<DrawText> chalk = chalk_texts(d);
+            ASSERT_EQ(chalk.size(), 1u);
+            const DrawText& text = chalk.front();
+            const double one = measure_text("Ag", text.style).y;
+            EXPECT_NEAR(measure_text("Ag\nAg", text.style).y - one, 20, 0.5);
+            // Set as it is, not shrunk: its lines stand as far apart as the face's own.
+            const Vec2 size = measure_text(text.text, text.style);
+            TextStyle unfitted = text.style;
+            unfitted.fit_width = 0;
+            EXPECT_EQ(measure_text(text.text, unfitted).x, size.x);
+            EXPECT_GE(text.pos.y - size.y / 2, b.top);
+            EXPECT_LE(text.pos.y + size.y / 2, b.bottom);
+            EXPECT_LE(text.pos.x + size.x, kBoardRight);
+        }
 }
 
 TEST(Tutorial, CardTextsGoLineByLineOpeningWithTheCardsLabels) {

@@ -106,6 +106,10 @@ TEST(SeasonEndTest, ThePressPaysMovesTheClubAndStoresTheNewSeason) {
         s.go(Room::classificacao);
         ASSERT_TRUE(season_end_open(s.world()));
         for (const std::string& t : k.textos) EXPECT_TRUE(s.d->shows(t)) << t;
+        // Only a relegation takes the quiet card, without stars or confetti.
+        const auto painel = s.pictures(pictures::season_end_panel());
+        ASSERT_EQ(painel.size(), 1u);
+        EXPECT_EQ(painel.front().frame, k.lugar >= 8 ? 1 : 0);
         const double torcida = s.career().valores.torcida;
         s.d->click({500, 540});
         EXPECT_FALSE(season_end_open(s.world()));

@@ -42,6 +42,23 @@ TEST(StoryFit, EveryPanelStandsInsideItsBox) {
             }
 }
 
+TEST(StoryFit, EveryBoxLiesOnThePictureUnderIt) {
+    // A box never runs across the gap between two frames: panel 3's words stand in panel 2's box, so panel 2's
+    // picture is the strip of both and panel 3's lies within it.
+    const auto within = [](const Box& inner, const Box& outer) {
+        return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
+               inner.max.y <= outer.max.y;
+    };
+    const auto& panels = pictures::kIntroPanels;
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        if (panels[i].caption.min == panels[i].caption.max) continue;
+        EXPECT_TRUE(within(panels[i].caption, panels[i].frame)) << "panel " << i + 1;
+    }
+    EXPECT_TRUE(within(panels[2].frame, panels[1].frame));
+    EXPECT_GT(pictures::kIntroGutterX, panels[1].text.x);
+    EXPECT_LT(pictures::kIntroGutterX, panels[2].text.x);
+}
+
 TEST(StoryFit, EveryLetterEndsAboveItsPictureOnThePaper) {
     // The top of the picture, turned about its centre.
     const auto picture_top = [](int carta) {

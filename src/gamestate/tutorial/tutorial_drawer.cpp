@@ -9,7 +9,11 @@ namespace hfc {
 
 namespace {
 
-constexpr double kTextSize = 25;
+constexpr double kTextSize = 25;  // the card texts, one line per value
+// The stadium and general texts run 20 units from line to line. Cabin Sketch's own line at 17 units is 20.25, so they
+// are set at 17: at the cards' 25 the lines would run into each other.
+constexpr double kWrappedSize = 17;
+constexpr double kWrappedSpacing = 20 / 20.25;
 constexpr double kRightMargin = 40;  // the text never runs into the board's frame
 
 }  // namespace
@@ -34,7 +38,8 @@ int topic_picture_frame(Topico topico, int idioma) { return topico == Topico::tr
 TextStyle topic_text_style(const Topic& t, int idioma) {
     TextStyle style;
     style.font = font_id(Font::chalk);
-    style.size = kTextSize;
+    style.size = t.wrapped ? kWrappedSize : kTextSize;
+    if (t.wrapped) style.line_spacing = kWrappedSpacing;
     style.colour = kWhite;
     style.align = Align::left;
     style.valign = VAlign::middle;

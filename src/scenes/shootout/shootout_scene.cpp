@@ -211,7 +211,7 @@ void BoxMarcaPenalti::on_update(World&) {
 void BoxMarcaPenalti::draw(const World& world, DrawList& out) const {
     out.picture(*picture, 0, pos);
     TextStyle estilo = centred(Font::card, 22, time ? kAzulCaixa : kVermelhoCaixa);
-    estilo.fit_width = 290;
+    estilo.fit_width = pictures::kFaixaNomePlacar.size().x - 14;
     out.text(time ? career(world).valores.nome : nome_adversario(world), estilo, pos);
     for (int k = 1; k <= 5; ++k) {
         const Vec2 p = pos + Vec2{kMarcas[k - 1], kAbaixoDoNome};
