@@ -29,8 +29,9 @@ inline constexpr double kMargemPlaca = 6;  // a name stays this far inside its p
 // The light strip under the club's own name in the table, 166 x 31 from kFaixaTabela left of and above the name;
 // the name stays within kLarguraNomeTabela of its start.
 const Picture& table_row_plate();
-inline constexpr Vec2 kFaixaTabela{6, 3};
-inline constexpr double kLarguraNomeTabela = 166 - 6 - 4;
+// It starts close to the name, so that it stays clear of the row number "10" before it.
+inline constexpr Vec2 kFaixaTabela{4, 3};
+inline constexpr double kLarguraNomeTabela = 166 - 4 - 4;
 // The season-end panel, 380 x 470, origin at its centre.
 const Picture& season_end_panel();
 

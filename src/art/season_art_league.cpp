@@ -109,7 +109,7 @@ void paint_row_plate(PaintContext& p, int) {
     rounded(cr, 0, 0, 166, 31, 5);
     fade(cr, 0, 31, 0xfbf7ec, 0xe9e0c8);
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, 4, 4, 23);
+    cairo_rectangle(cr, 0, 4, 3, 23);
     fill(cr, kClubBlue);
 }
 
