@@ -1,5 +1,6 @@
-// The aiming scene player of heirloom-soak scenes, for the other soak runs: the open-play shot, the corner, the header
-// and the keeper save. Each step plays one frame through pointer input alone.
+// The player of the open-play shot, the corner, the header and the keeper save, for the soak runs and the gallery's
+// played scenes: one that aims as a player would, or one that presses at random. Each step plays one frame through
+// pointer input alone; the same seed plays the same game.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@ namespace hfc::soak {
 
 class BotDeMira {
   public:
-    explicit BotDeMira(std::uint64_t semente);
+    explicit BotDeMira(std::uint64_t semente, bool mira = true);
     ~BotDeMira();
     BotDeMira(const BotDeMira&) = delete;
     BotDeMira& operator=(const BotDeMira&) = delete;

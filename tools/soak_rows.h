@@ -1,43 +1,16 @@
-// The machinery of heirloom-soak scenes N that every scene's row shares: the queue of pointer actions a bot plays one
-// a frame, the loop that opens an attempt from the match room and checks how it ended, and the run of the whole
-// table on threads with its printout.
+// The machinery of heirloom-soak scenes N that every scene's row shares: the loop that opens an attempt from the
+// match room and checks how it ended, and the run of the whole table on threads with its printout.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "soak_actions.h"
 #include "scenes/scene_fixture.h"
 
 namespace hfc::soak {
-
-// Pointer input, one action a frame.
-struct Acao {
-    enum class Tipo { esperar, apertar, mover, soltar } tipo = Tipo::esperar;
-    Vec2 at;
-    int toque = 0;
-};
-
-class FilaDeAcoes {
-  public:
-    [[nodiscard]] bool vazia() const { return acoes_.empty(); }
-    void limpar() { acoes_.clear(); }
-    void esperar(int quadros = 1);
-    void apertar(Vec2 at, int toque = 0) { acoes_.push_back({Acao::Tipo::apertar, at, toque}); }
-    void mover(Vec2 at, int toque = 0) { acoes_.push_back({Acao::Tipo::mover, at, toque}); }
-    void soltar(int toque = 0) { acoes_.push_back({Acao::Tipo::soltar, {}, toque}); }
-    // Press, `quadros` moves along the way to `para`, release.
-    void arrastar(Vec2 de, Vec2 para, int quadros, int toque = 0);
-    // The kick input's gesture: a drag from the ball at `bola` to `fim`, a frame, the picker pressed at `seletor`.
-    void chutar(Vec2 bola, Vec2 fim, Vec2 seletor);
-    // Plays the next action, or a frame of waiting when there is none.
-    void passo(test::Driver& d);
-
-  private:
-    std::deque<Acao> acoes_;
-};
 
 // One row of the table: scene squad bot plays goal miss goal_contra stuck.
 struct Linha {

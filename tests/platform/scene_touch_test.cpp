@@ -180,7 +180,7 @@ TEST(SceneTouch, ASecondFingerHeldAndLiftedKicksInTheAttackingRun) {
     rodar(game, *janela, [&](int q, World& w) {
         if (q == 2) open_slot(w, 1);
         if (q == 4) go_to(w, Room::atacante);
-        const Vec2 joy = kJoystickAtacante, vista = kSalaAtacante;
+        const Vec2 joy = kJoystickAtacante, vista = kVistaAtacante;
         if (q == 8) dedo(SDL_FINGERDOWN, 21, joy + Vec2{0, -40}, vista);
         if (q == 12) dedo(SDL_FINGERDOWN, 22, {700, 200}, vista);
         if (q == 40) dedo(SDL_FINGERUP, 22, {700, 200}, vista);

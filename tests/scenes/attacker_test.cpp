@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "scenes/scene_fixture.h"
+#include "art/goal_art.h"
 
 namespace hfc {
 namespace {
@@ -36,11 +37,11 @@ TEST(Attacker, AChargedKickGoesWhereHeFacesWithAPowerNeverReset) {
     d.press({600, 300}, 1);
     d.wait(30);
     EXPECT_DOUBLE_EQ(botao->forca_chute, a->chute / 1.4);
-    // "MAX" at the cap, black, centred at (500, 602) of the view.
+    // "MAX" at the cap, black, centred a little above the bar in the middle of the view.
     bool max_em_lugar = false;
     for (const DrawCommand& c : d.frame().draw.commands)
         if (const auto* t = std::get_if<DrawText>(&c); t && t->text == "MAX")
-            max_em_lugar = t->pos - d.frame().view.min == Vec2{500, 602} && t->style.colour == kBlack;
+            max_em_lugar = t->pos - d.frame().view.min == Vec2{kVistaAtacante.x / 2, 602} && t->style.colour == kBlack;
     EXPECT_TRUE(max_em_lugar);
     d.release(1);
     d.wait(1);
@@ -54,6 +55,30 @@ TEST(Attacker, AChargedKickGoesWhereHeFacesWithAPowerNeverReset) {
     d.release(1);
     EXPECT_EQ(botao->forca_chute, antes);
     EXPECT_TRUE(bola->parar_chute);
+}
+
+// A wide window shows no bars: the view has the other rooms' shape over the whole room's height, centred on it, the
+// pitch and stands are painted across all of it, and the controls keep to its edges as in the defending run.
+TEST(Attacker, TheViewIsAsWideAsTheOtherRoomsAndThePitchFillsIt) {
+    Driver d(1, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_ataque(d, false);
+    const Box v = d.frame().view;
+    EXPECT_NEAR((v.max.x - v.min.x) / (v.max.y - v.min.y), 1000.0 / 562, 1e-9);
+    EXPECT_EQ(v.min.y, 0);
+    EXPECT_EQ(v.max.y, kSalaAtacante.y);
+    EXPECT_NEAR(v.min.x + v.max.x, kSalaAtacante.x, 1e-9);
+    bool campo_cobre = false;
+    for (const DrawCommand& c : d.frame().draw.commands)
+        if (const auto* p = std::get_if<DrawPicture>(&c); p && p->picture == &pictures::campo_atacante()) {
+            const Vec2 canto = p->pos - p->picture->origin;
+            campo_cobre = canto.x <= v.min.x && canto.y <= v.min.y && canto.x + p->picture->size.x >= v.max.x &&
+                          canto.y + p->picture->size.y >= v.max.y;
+        }
+    EXPECT_TRUE(campo_cobre);
+    const World& w = d.game().world();
+    EXPECT_EQ(w.first<ObjJoyVir>()->pos - v.min, kJoystickAtacante);
+    EXPECT_NEAR(w.first<BotaoChute>()->pos.x - v.min.x, v.max.x - v.min.x - kJoystickAtacante.x, 1e-9);
+    EXPECT_EQ(w.first<BotaoChute>()->pos.y - v.min.y, kJoystickAtacante.y);
 }
 
 TEST(Attacker, AReleaseWithNoChargeLeavesTheBallStillAndMisses) {

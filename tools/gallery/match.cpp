@@ -1,4 +1,5 @@
 // The gallery's match screens: the match on its clock, and the open-play shot scene.
+#include "gallery/play.h"
 #include "gallery/reach.h"
 #include "match/clock.h"
 
@@ -71,7 +72,9 @@ std::vector<Screen> match_screens() {
              d.wait(16);
          }),
          squad()},
-        {"room_partida-goal", shot(banner(hfc::DesfechoCena::goal, {500, 310})), squad()},
+        {"room_partida-goal",
+         jogar_ate({hfc::DesfechoCena::goal, hfc::Room::partida}, Bot::mira, 1, abrir_cena(hfc::Cena::partida)),
+         squad()},
     };
 }
 

@@ -80,12 +80,4 @@ Reach scene(hfc::Cena cena, const Reach& then) {
     };
 }
 
-Reach banner(hfc::DesfechoCena r, Vec2 at) {
-    return [=](Driver& d) {
-        d.wait(20);
-        hfc::encerrar_cena(d.game().world(), r, at);
-        d.wait(20);
-    };
-}
-
 }  // namespace gallery

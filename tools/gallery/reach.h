@@ -39,7 +39,5 @@ std::function<void(hfc::Career&)> cup_at(int nivel, int fase, double eu = 0, dou
 
 // An action scene opened from the match room, then `then`.
 Reach scene(hfc::Cena cena, const Reach& then);
-// The scene's banner, standing on its last picture.
-Reach banner(hfc::DesfechoCena r, Vec2 at);
 
 }  // namespace gallery

@@ -1,5 +1,6 @@
 // The gallery's action scenes: corner, header, keeper save, free kick, wing cross, penalty, shoot-out, defender
-// and attacker, before, during and after the kick.
+// and attacker, before and during the kick as a press leaves them, and each outcome as a bot plays to it.
+#include "gallery/play.h"
 #include "gallery/reach.h"
 #include "support/saves.h"
 #include "match/clock.h"
@@ -64,6 +65,7 @@ std::vector<Screen> scene_screens() {
     using hfc::Cena;
     using hfc::DesfechoCena;
     using hfc::ModoFalta;
+    using hfc::Room;
     using hfc::test::chutar;
     using hfc::test::comecar_mira;
     return {
@@ -81,7 +83,8 @@ std::vector<Screen> scene_screens() {
                    d.wait(30);
                }),
          squad()},
-        {"room_partida_escanteio-miss", scene(Cena::escanteio, banner(DesfechoCena::miss, {600, 338})), squad()},
+        {"room_partida_escanteio-miss",
+         jogar_ate({DesfechoCena::miss, Room::partida_escanteio}, Bot::mira, 1, abrir_cena(Cena::escanteio)), squad()},
         {"room_escanteio_cabeca", header(waits(20)), squad()},
         {"room_escanteio_cabeca-headed", header([](Driver& d) {
              d.wait(30);
@@ -90,18 +93,16 @@ std::vector<Screen> scene_screens() {
              d.wait(20);
          }),
          squad()},
-        {"room_escanteio_cabeca-goal", header(banner(DesfechoCena::goal, {500, 250})), squad()},
+        {"room_escanteio_cabeca-goal",
+         jogar_ate({DesfechoCena::goal, Room::escanteio_cabeca}, Bot::mira, 1, abrir_cabeceio()), squad()},
         {"room_defesa_partida", scene(Cena::defesa_partida, waits(30)), squad()},
         {"room_defesa_partida-shot", scene(Cena::defesa_partida, waits(105)), squad()},
         {"room_defesa_partida-save",
-         scene(Cena::defesa_partida,
-               [](Driver& d) {
-                   d.wait(80);
-                   d.click(hfc::test::alvo_na_vista(d.game().world()));
-                   d.wait(75);
-               }),
+         jogar_ate({DesfechoCena::miss, Room::defesa_partida}, Bot::mira, 1, abrir_cena(Cena::defesa_partida)),
          squad()},
-        {"room_defesa_partida-goal_contra", scene(Cena::defesa_partida, banner(DesfechoCena::goal_contra, {500, 250})),
+        {"room_defesa_partida-goal_contra",
+         jogar_ate({DesfechoCena::goal_contra, Room::defesa_partida}, Bot::mira_ao_acaso, 1,
+                   abrir_cena(Cena::defesa_partida)),
          squad()},
         {"room_falta", falta(ModoFalta::falta, waits(2)), squad()},
         {"room_falta-aim",
@@ -124,7 +125,8 @@ std::vector<Screen> scene_screens() {
                    d.wait(30);
                }),
          squad()},
-        {"room_falta-goal", falta(ModoFalta::falta, banner(DesfechoCena::goal, {500, 281})), squad()},
+        {"room_falta-goal", jogar_ate({DesfechoCena::goal, Room::falta}, Bot::frente, 1, abrir_falta(ModoFalta::falta)),
+         squad()},
         {"room_falta-cross", falta(ModoFalta::jogada, waits(2)), squad()},
         {"room_falta-cross_aim",
          falta(ModoFalta::jogada,
@@ -139,6 +141,8 @@ std::vector<Screen> scene_screens() {
                    d.wait(70);
                }),
          squad()},
+        {"room_falta-cross_goal",
+         jogar_ate({DesfechoCena::goal, Room::falta}, Bot::frente, 1, abrir_falta(ModoFalta::jogada)), squad()},
         {"room_falta-penalty", falta(ModoFalta::penalti, waits(2)), squad()},
         {"room_falta-penalty_kicked",
          falta(ModoFalta::penalti,
@@ -147,7 +151,9 @@ std::vector<Screen> scene_screens() {
                    d.wait(22);
                }),
          squad()},
-        {"room_falta-penalty_miss", falta(ModoFalta::penalti, banner(DesfechoCena::miss, {500, 281})), squad()},
+        {"room_falta-penalty_miss",
+         jogar_ate({DesfechoCena::miss, Room::falta}, Bot::frente, 2, abrir_falta(ModoFalta::penalti)),
+         hfc::test::arquivos_com_elenco(hfc::test::Elenco::mais_barato)},
         {"room_disputa_penalti", disputa(waits(2)), tie_level()},
         {"room_disputa_penalti-aim", disputa([](Driver& d) {
              comecar_mira(d, {40, 110});
@@ -175,6 +181,7 @@ std::vector<Screen> scene_screens() {
              d.wait(2);
          }),
          tie_level()},
+        {"room_disputa_penalti-goal", disputa(chutes_da_disputa(DesfechoCena::goal, 1)), tie_level()},
         {"room_defesa_zagueiro", scene(Cena::defesa_zagueiro, waits(10)), squad()},
         {"room_defesa_zagueiro-running", scene(Cena::defesa_zagueiro, correr({150, 420}, {40, 45}, 60)), squad()},
         {"room_defesa_zagueiro-tackle",
@@ -186,7 +193,9 @@ std::vector<Screen> scene_screens() {
                }),
          squad()},
         {"room_defesa_zagueiro-goal_contra",
-         scene(Cena::defesa_zagueiro, banner(DesfechoCena::goal_contra, {500, 281})), squad()},
+         jogar_ate({DesfechoCena::goal_contra, Room::defesa_zagueiro}, Bot::frente, 1,
+                   abrir_cena(Cena::defesa_zagueiro)),
+         squad()},
         {"room_atacante", scene(Cena::atacante, waits(10)), squad()},
         {"room_atacante-running", scene(Cena::atacante, correr({150, 540}, {10, -60}, 60)), squad()},
         {"room_atacante-charge",
@@ -207,7 +216,8 @@ std::vector<Screen> scene_screens() {
                    d.wait(20);
                }),
          squad()},
-        {"room_atacante-goal", scene(Cena::atacante, banner(DesfechoCena::goal, {500, 350})), squad()},
+        {"room_atacante-goal",
+         jogar_ate({DesfechoCena::goal, Room::atacante}, Bot::frente, 1, abrir_cena(Cena::atacante)), squad()},
     };
 }
 

@@ -137,7 +137,7 @@ void AdversarioAtaque::draw(const World&, DrawList& out) const {
 
 // ---- ball ----
 
-BolaAtacante::BolaAtacante() : BolaDeGol(0.8) { banner_na_vista = kSalaAtacante * 0.5; }
+BolaAtacante::BolaAtacante() : BolaDeGol(0.8) { banner_na_vista = kVistaAtacante * 0.5; }  // the room's centre
 
 void BolaAtacante::on_create(World& world) {
     curvaChute = 0;
@@ -210,7 +210,8 @@ void build_atacante(World& world) {
     world.release_textures();
     RoomGeometry g;
     g.size = kSalaAtacante;
-    g.view_size = kSalaAtacante;
+    g.view_size = kVistaAtacante;
+    g.view_pos = {(kSalaAtacante.x - kVistaAtacante.x) / 2, 0};
     world.set_geometry(g);
     Random& dado = world.random();
     const Career& c = career(world);
@@ -223,7 +224,8 @@ void build_atacante(World& world) {
     auto& d1 = world.create<AdversarioAtaque>({0, 0}, 1);
     auto& d2 = world.create<AdversarioAtaque>({0, 0}, 2);
     auto& bola = world.create<BolaAtacante>({0, 0});
-    world.create<ObjJoyVir>(kJoystickAtacante, kJoystickAtacante);
+    // The controls stand in place from the first frame drawn, before their first update.
+    world.create<ObjJoyVir>(g.view_pos + kJoystickAtacante, kJoystickAtacante);
 
     atacante.pos = {inteiro(dado, 300, 805), inteiro(dado, 580, 660)};
     const AtributosJogador& a = c.habilidades.Ata[static_cast<std::size_t>(dado.whole(1, 3) - 1)];
@@ -234,7 +236,8 @@ void build_atacante(World& world) {
     d1.velocidade = velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeDefensor);
     d2.velocidade = velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeDefensor);
     bola.pos = bola_nos_pes(atacante.pos, atacante.direction, bola.distancia, bola.distanciaX, bola.choice);
-    world.create<BotaoChute>({850, 540}, atacante.chute);
+    auto& botao = world.create<BotaoChute>({0, 0}, atacante.chute, kVistaAtacante.x);
+    botao.pos = g.view_pos + botao.na_vista();
 }
 
 }  // namespace hfc

@@ -12,7 +12,10 @@ namespace hfc {
 void build_atacante(World& world);
 
 inline constexpr Vec2 kSalaAtacante{1000, 700};
-inline constexpr Vec2 kJoystickAtacante{150, 540};
+// The view is the room's height at the shape of the other rooms' views (1000 x 562), centred on the room: a wide
+// window shows the pitch and stands painted on past both sides, not bars.
+inline constexpr Vec2 kVistaAtacante{kSalaAtacante.y * 1000 / 562, kSalaAtacante.y};
+inline constexpr Vec2 kJoystickAtacante{150, 540};  // from the view's top-left corner
 
 // Where the carried ball sits for the forward's heading: ahead of him, behind him or at his side.
 [[nodiscard]] Vec2 bola_nos_pes(Vec2 pes, double rumo, double distancia, double distanciaX, int choice);
