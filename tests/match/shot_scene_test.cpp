@@ -84,6 +84,30 @@ TEST(ShotScene, TheAutoSwitchAnswersWhereItIsDrawn) {
     EXPECT_FALSE(botao->chute_automatico) << "a second release switches it off";
 }
 
+// The switch's label as drawn this frame, if it is.
+const DrawText* rotulo_auto(const Driver& d) {
+    for (const DrawCommand& cmd : d.frame().draw.commands)
+        if (const auto* t = std::get_if<DrawText>(&cmd); t && t->text == "Kick\nAuto.") return t;
+    return nullptr;
+}
+
+TEST(ShotScene, TheAutoSwitchKeepsABlackLabelAndMakesNoSound) {
+    Cena_ c;
+    BotaoChuteAutomatico* botao = c.w().first<BotaoChuteAutomatico>();
+    ASSERT_NE(botao, nullptr);
+    c.bola->primeiro_chute = true;
+    c.d.wait(1);
+    for (const bool ligado : {true, false}) {
+        (void)c.d.take_sounds();
+        c.d.click({955, 511});
+        ASSERT_EQ(botao->chute_automatico, ligado);
+        EXPECT_TRUE(c.d.take_sounds().empty()) << "switched " << (ligado ? "on" : "off");
+        const DrawText* t = rotulo_auto(c.d);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->style.colour, kBlack) << "switched " << (ligado ? "on" : "off");
+    }
+}
+
 TEST(ShotScene, TheMouthScoresUnderTheBarAndTheStripBetweenBouncesBack) {
     struct Caso {
         double altura;
