@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "scenes/scene_fixture.h"
+#include "art/sounds.h"
 
 namespace hfc {
 namespace {
@@ -134,6 +136,62 @@ TEST(ShotScene, TheMouthScoresUnderTheBarAndTheStripBetweenBouncesBack) {
             EXPECT_GT(std::abs(angle_difference(b.direction, 0)), 90) << "off the bar, back into play";
         }
     }
+}
+
+// The club's own goal is only its mouth: under the bar a goal against, over it a miss; between the two, and beside
+// the posts, the ball runs on over the line and out. Nothing there turns the ball, rings or stops it.
+TEST(ShotScene, TheOwnGoalIsOnlyItsMouth) {
+    struct Caso {
+        double y, altura;
+        bool contra;  // a goal against; else a miss
+    };
+    const LinhaDeGol& l = campo::kGolTime;
+    const double meio = (l.y_cima + l.y_baixo) / 2;
+    for (const Caso caso :
+         {Caso{meio, 40, true}, Caso{meio, 62, true}, Caso{meio, 63, false}, Caso{meio, 71, false},
+          Caso{meio, 72, false}, Caso{meio, 90, false}, Caso{l.y_cima, 40, true}, Caso{l.y_baixo, 62, true},
+          Caso{l.y_cima, 67, false}, Caso{l.y_cima - 7, 40, false}, Caso{l.y_baixo + 7, 40, false}}) {
+        Cena_ c;
+        c.goleiro(false)->pos = c.goleiro(false)->casa = {900, 700};
+        BolaPartida& b = *c.bola;
+        for (JogadorPartida* j : c.w().all<JogadorPartida>()) j->dominado = false;
+        b.primeiro_chute = true;
+        b.chutar3 = false;
+        b.pos = {l.x_em(caso.y) + 4, caso.y};
+        b.direction = 180;
+        b.speed = 3;
+        b.voo.height = caso.altura;
+        b.voo.angle = b.voo.grav;  // holds the height through the frame's tests
+        (void)c.d.take_sounds();
+        c.d.wait(1);
+        const std::string onde = "y " + std::to_string(caso.y) + ", height " + std::to_string(caso.altura);
+        ASSERT_EQ(c.w().all<Banner>().size(), 1u) << onde;
+        EXPECT_EQ(c.w().first<Banner>()->desfecho, caso.contra ? DesfechoCena::goal_contra : DesfechoCena::miss)
+            << onde;
+        EXPECT_EQ(b.gol, caso.contra) << onde;
+        EXPECT_NEAR(angle_difference(b.direction, 180), 0, 1e-9) << onde << ": nothing turns it";
+        for (const int som : c.d.take_sounds()) EXPECT_NE(som, static_cast<int>(Som::trave)) << onde;
+    }
+}
+
+TEST(ShotScene, AGoalAgainstRunsOnThroughTheOwnGoal) {
+    Cena_ c;
+    c.goleiro(false)->pos = c.goleiro(false)->casa = {900, 700};
+    BolaPartida& b = *c.bola;
+    for (JogadorPartida* j : c.w().all<JogadorPartida>()) j->dominado = false;
+    const LinhaDeGol& l = campo::kGolTime;
+    b.primeiro_chute = true;
+    b.chutar3 = false;
+    b.pos = {l.x_em(332) + 4, 332};
+    chutar_bola(b, b.voo, 180, 6, 2.5, 0);
+    c.d.wait(1);
+    ASSERT_TRUE(b.gol);
+    // Well past where a rear net would stand, it still flies.
+    c.d.wait(15);
+    EXPECT_LT(b.pos.x, l.x_em(332) - l.fundo - kEspessuraGol);
+    EXPECT_GT(b.speed, 0);
+    ASSERT_EQ(c.w().all<Banner>().size(), 1u);
+    EXPECT_EQ(c.w().first<Banner>()->desfecho, DesfechoCena::goal_contra);
 }
 
 TEST(ShotScene, TheFinisherShootsAtOnceWhenPlayIsAutomatic) {

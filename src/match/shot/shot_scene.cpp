@@ -200,7 +200,7 @@ void build_partida(World& world) {
     const Habilidades& hab = c.habilidades;
 
     world.create<Decor>({0, 0}, pictures::campo_partida(), 2000);
-    const GolLateral lado_adversario(campo::kGolAdversario), lado_time(campo::kGolTime);
+    const BocaLateral lado_adversario(campo::kGolAdversario), lado_time(campo::kGolTime);
     auto& gol_dir = world.create<GolDesenho>(lado_adversario.poste_cima(), pictures::gol_partida(), false);
     auto& gol_esq = world.create<GolDesenho>(lado_time.poste_cima(), pictures::gol_partida(), true);
     const int prof_gol = -static_cast<int>((campo::kGolAdversario.y_cima + campo::kGolAdversario.y_baixo) / 2);

@@ -83,9 +83,9 @@ class BolaPartida : public BolaDeChute {
     [[nodiscard]] bool chute_automatico(const World& world) const;
 
     GolLateral gol_adversario{campo::kGolAdversario};
-    GolLateral gol_time{campo::kGolTime};
-    std::array<Handle, 10> id{};  // id1 to id9 by slot
-    int finalizador = 7;          // the slot of the forward in the middle zone
+    BocaLateral gol_time{campo::kGolTime};  // the club's own goal: its mouth and nothing else stops or turns the ball
+    std::array<Handle, 10> id{};            // id1 to id9 by slot
+    int finalizador = 7;                    // the slot of the forward in the middle zone
     bool gol = false;
     bool colidiu = false;
     bool saiu = false;
