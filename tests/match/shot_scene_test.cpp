@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -192,6 +193,16 @@ TEST(ShotScene, AGoalAgainstRunsOnThroughTheOwnGoal) {
     EXPECT_GT(b.speed, 0);
     ASSERT_EQ(c.w().all<Banner>().size(), 1u);
     EXPECT_EQ(c.w().first<Banner>()->desfecho, DesfechoCena::goal_contra);
+}
+
+// While the player aims every own player shows his circle and his name, the holder the stats panel instead: the
+// circles lie on the grass under every figure and under the stands, the plates and the panel over every figure.
+TEST(ShotScene, NamesAndThePanelLieOverEveryFigureAndTheCirclesOnTheGrass) {
+    Cena_ c;
+    test::comecar_mira(c.d, {-60, 0});
+    const test::OrdemDoDesenho o = test::ordem_do_desenho(c.w(), c.d.frame().draw);
+    EXPECT_EQ(test::quantos(o), (std::array{8, 1, 2 * 9}));  // plates, panels, circle pictures
+    EXPECT_EQ(test::fora_de_ordem(o), "");
 }
 
 TEST(ShotScene, TheFinisherShootsAtOnceWhenPlayIsAutomatic) {

@@ -6,6 +6,7 @@
 
 #include "match/banner.h"
 #include "match/clock.h"
+#include "match/player_layers.h"
 #include "gamestate/context.h"
 #include "ui/decor.h"
 #include "ui/label.h"
@@ -199,7 +200,10 @@ void build_partida(World& world) {
     const Career& c = career(world);
     const Habilidades& hab = c.habilidades;
 
-    world.create<Decor>({0, 0}, pictures::campo_partida(), 2000);
+    world.create<Decor>({0, 0}, pictures::campo_partida(), kDepthFundo);
+    world.create<Decor>({0, 0}, pictures::arquibancada_partida(), kDepthArquibancada);
+    world.create<Decor>({0, 0}, pictures::arquibancada_partida_perto(), kDepthArquibancada);
+    criar_camadas_dos_jogadores(world);
     const BocaLateral lado_adversario(campo::kGolAdversario), lado_time(campo::kGolTime);
     auto& gol_dir = world.create<GolDesenho>(lado_adversario.poste_cima(), pictures::gol_partida(), false);
     auto& gol_esq = world.create<GolDesenho>(lado_time.poste_cima(), pictures::gol_partida(), true);

@@ -29,6 +29,8 @@ class JogadorPartida : public JogadorDeCampo {
     void on_update(World& world) override;
     void on_timer(World& world, int timer) override;
     void draw(const World& world, DrawList& out) const override;
+    void desenhar_circulo(const World& world, DrawList& out) const override;
+    void desenhar_rotulos(const World& world, DrawList& out) const override;
 
     bool comecar = false;
     bool chutou = false;  // he has just kicked from holding: he lets the ball go half a second later
