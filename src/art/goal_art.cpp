@@ -38,10 +38,13 @@ void caminho(cairo_t* cr, std::initializer_list<Vec2> pontos) {
     }
 }
 
+constexpr double kFimArquibancada = 40;  // the stands' boards and their shadow end above this y
+
 // Sponsors of the boards: invented names, none of them real.
 constexpr const char* kPatrocinios[] = {"AURORA", "Café Sol", "VOLT", "Rádio 90", "Lume", "Maré Alta"};
 
-// Mown bands that narrow as they go away from the viewer, crowd, boards, the goal line and the penalty box.
+// Mown bands that narrow as they go away from the viewer, the goal line and the penalty box; the stands are a picture
+// of their own, drawn over what lies on the grass.
 void pintar_campo(cairo_t* cr, double largura, double altura, double x0) {
     cairo_translate(cr, x0, 0);
     const double esquerda = -x0, direita = largura - x0;
@@ -54,18 +57,6 @@ void pintar_campo(cairo_t* cr, double largura, double altura, double x0) {
     }
     glow(cr, 500, 260, 520, 0xf4ffb0, 0.13);
     glow(cr, 500, altura, 420, 0x000000, 0.10);
-    crowd(cr, esquerda, -6, direita, 22, 7, 0.85, 11);
-    const Colour placas[4] = {kClubBlue, kPaper, kOpponentRed, kGold};
-    int k = 0;
-    for (double x = -125 * 2; x < direita; x += 125, ++k) {
-        const int i = ((k % 4) + 4) % 4;
-        cairo_rectangle(cr, x, 20, 125, 16);
-        fill(cr, placas[i]);
-        text(cr, kPatrocinios[((k % 6) + 6) % 6], font_id(Font::card), 12, x + 62, 28,
-             i == 1 || i == 3 ? kInk : kWhite);
-    }
-    cairo_rectangle(cr, esquerda, 36, direita - esquerda, 3);
-    fill(cr, 0x000000, 0.25);
     // The lines: goal line, goal area, penalty box, arc and spot.
     caminho(cr, {{esquerda, 120}, {direita, 120}});
     caminho(cr, {{320, 120}, {304, 205}, {684, 205}, {668, 120}});
@@ -93,8 +84,28 @@ void pintar_campo(cairo_t* cr, double largura, double altura, double x0) {
     fill(cr, 0x000000, 0.16);
 }
 
+// The crowd behind the goal and the sponsors' boards in front of it, on the grass, with their shadow.
+void pintar_arquibancada(cairo_t* cr, double largura, double x0) {
+    cairo_translate(cr, x0, 0);
+    const double esquerda = -x0, direita = largura - x0;
+    crowd(cr, esquerda, -6, direita, 22, 7, 0.85, 11);
+    const Colour placas[4] = {kClubBlue, kPaper, kOpponentRed, kGold};
+    int k = 0;
+    for (double x = -125 * 2; x < direita; x += 125, ++k) {
+        const int i = ((k % 4) + 4) % 4;
+        cairo_rectangle(cr, x, 20, 125, 16);
+        fill(cr, placas[i]);
+        text(cr, kPatrocinios[((k % 6) + 6) % 6], font_id(Font::card), 12, x + 62, 28,
+             i == 1 || i == 3 ? kInk : kWhite);
+    }
+    cairo_rectangle(cr, esquerda, 36, direita - esquerda, 3);
+    fill(cr, 0x000000, 0.25);
+}
+
 void pintar_campo_falta(PaintContext& p, int) { pintar_campo(p.cr, 1000, 562, 0); }
 void pintar_campo_atacante(PaintContext& p, int) { pintar_campo(p.cr, 1400, 700, 200); }
+void pintar_arquibancada_falta(PaintContext& p, int) { pintar_arquibancada(p.cr, 1000, 0); }
+void pintar_arquibancada_atacante(PaintContext& p, int) { pintar_arquibancada(p.cr, 1400, 200); }
 
 // The goal's own units: the picture's top-left is (354, 20) of the room.
 constexpr Vec2 kCantoGol{354, 20};
@@ -275,6 +286,15 @@ const Picture& campo_falta() {
 }
 const Picture& campo_atacante() {
     static const Picture p{"goal_pitch_long", {1400, 700}, {200, 0}, 1, pintar_campo_atacante, {}, {}};
+    return p;
+}
+const Picture& arquibancada_falta() {
+    static const Picture p{"goal_pitch_stand", {1000, kFimArquibancada}, {0, 0}, 1, pintar_arquibancada_falta, {}, {}};
+    return p;
+}
+const Picture& arquibancada_atacante() {
+    static const Picture p{
+        "goal_pitch_long_stand", {1400, kFimArquibancada}, {200, 0}, 1, pintar_arquibancada_atacante, {}, {}};
     return p;
 }
 const Picture& trave_falta() {

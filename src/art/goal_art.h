@@ -28,10 +28,13 @@ inline constexpr Vec2 kPosteDireitoNaLinha{598, 120};
 
 namespace pictures {
 
-// The pitch seen from behind the kicker: stands, boards, the penalty box and the goal's back net, 1000 x 562 at the
+// The pitch seen from behind the kicker: the penalty box and the goal's back net, 1000 x 562 at the
 // top-left. The attacking run's is 1000 x 700 and reaches 200 units past either side (origin at (200, 0)).
 [[nodiscard]] const Picture& campo_falta();
 [[nodiscard]] const Picture& campo_atacante();
+// Their stands and boards along the top, over what lies on the grass, with the same origins.
+[[nodiscard]] const Picture& arquibancada_falta();
+[[nodiscard]] const Picture& arquibancada_atacante();
 // The goal frame with its net, origin on the goal line's middle (494, 120).
 [[nodiscard]] const Picture& trave_falta();
 // The roof of the net, drawn over a ball inside the goal; the same origin.

@@ -199,27 +199,21 @@ void pintar_gol_lateral(cairo_t* cr, const LinhaDeGol& l, int frame) {
 
 // ---- the open-play pitch ----
 
+// The far stand ends at this y, where the grass and its boards begin; the near boards and stand begin at the other.
+constexpr double kArquibancadaPartida = 92, kPlacasPartidaPerto = 700;
+constexpr Vec2 kTamanhoArquibancadaPartida{campo::kPartida.x, kArquibancadaPartida + 22};
+constexpr Vec2 kTamanhoArquibancadaPartidaPerto{campo::kPartida.x, campo::kPartida.y - kPlacasPartidaPerto};
+
+// Grass and lines; the stands are pictures of their own, drawn over what lies on the grass.
 void pintar_campo_partida(PaintContext& p, int) {
     cairo_t* cr = p.cr;
     const double W = campo::kPartida.x, H = campo::kPartida.y;
     const double topo = campo::kPartidaTopo, base = campo::kPartidaBase;
-    // Stands behind the far touchline.
-    fade(cr, 0, 112, kNavy, 0x1d3a66);
-    cairo_rectangle(cr, 0, 0, W, 112);
-    cairo_fill(cr);
-    crowd(cr, 0, 8, W, 92, 9, 0.62, 11);
-    cairo_rectangle(cr, 0, 0, W, 10);
+    // Under the far stand: the backdrop stays opaque everywhere.
+    cairo_rectangle(cr, 0, 0, W, kArquibancadaPartida);
     fill(cr, kNavy);
-    for (double x : {260.0, 919.0, 1580.0}) glow(cr, x, 0, 260, 0xcfe6ff, 0.16);
-    // Grass, then the boards along the far touchline.
-    listras(cr, 0, W, 92, H, 93, (campo::kPartidaTopo + campo::kPartidaBase) / 2, campo::kPartidaEspelho,
-            kGolAdversario.x0, kGolAdversario.inclinacao);
-    placas(cr, 0, W, 92, 18, 3);
-    // The near side: a strip of grass, boards and the front rows.
-    placas(cr, 0, W, 700, 22, 1);
-    crowd(cr, 0, 724, W, H + 10, 10, 0.55, 29);
-    cairo_rectangle(cr, 0, 722, W, 3);
-    fill(cr, kNavy);
+    listras(cr, 0, W, kArquibancadaPartida, H, 93, (campo::kPartidaTopo + campo::kPartidaBase) / 2,
+            campo::kPartidaEspelho, kGolAdversario.x0, kGolAdversario.inclinacao);
     // Lines.
     const double xe0 = kGolTime.x_em(topo), xd0 = kGolAdversario.x_em(topo);
     const double xe1 = kGolTime.x_em(base), xd1 = kGolAdversario.x_em(base);
@@ -235,47 +229,55 @@ void pintar_campo_partida(PaintContext& p, int) {
     fill(cr, kLinha);
 }
 
+// The stand behind the far touchline, lit from above, and the boards in front of it on the grass.
+void pintar_arquibancada_partida(PaintContext& p, int) {
+    cairo_t* cr = p.cr;
+    const double W = campo::kPartida.x, fim = kArquibancadaPartida;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, W, fim);
+    cairo_clip(cr);
+    fade(cr, 0, 112, kNavy, 0x1d3a66);
+    cairo_paint(cr);
+    crowd(cr, 0, 8, W, fim, 9, 0.62, 11);
+    cairo_rectangle(cr, 0, 0, W, 10);
+    fill(cr, kNavy);
+    for (double x : {260.0, 919.0, 1580.0}) glow(cr, x, 0, 260, 0xcfe6ff, 0.16);
+    cairo_restore(cr);
+    placas(cr, 0, W, fim, 18, 3);
+}
+
+// The near side: boards on the grass strip and the front rows.
+void pintar_arquibancada_partida_perto(PaintContext& p, int) {
+    cairo_t* cr = p.cr;
+    const double W = campo::kPartida.x, H = campo::kPartida.y;
+    cairo_translate(cr, 0, -kPlacasPartidaPerto);
+    placas(cr, 0, W, kPlacasPartidaPerto, 22, 1);
+    crowd(cr, 0, 724, W, H + 10, 10, 0.55, 29);
+    cairo_rectangle(cr, 0, 722, W, 3);
+    fill(cr, kNavy);
+}
+
 void pintar_gol_partida(PaintContext& p, int frame) { pintar_gol_lateral(p.cr, kGolAdversario, frame); }
 
 // ---- the corner's end of the pitch ----
 
+// The stand along the far touchline ends where the grass begins at this y; the stand behind the goal line begins
+// `kRecuoEscanteio` beyond the line, its boards 8 nearer, and its picture at x `kCantoFundoEscanteio`.
+constexpr double kArquibancadaEscanteio = 30, kRecuoEscanteio = 92, kCantoFundoEscanteio = 900;
+constexpr Vec2 kTamanhoArquibancadaEscanteio{campo::kEscanteio.x, campo::kEscanteioTopo + 3};
+constexpr Vec2 kTamanhoFundoEscanteio{campo::kEscanteio.x - kCantoFundoEscanteio, campo::kEscanteio.y};
+
+// Grass and lines; the stands (and the flag before them) are pictures of their own, drawn over what lies on the grass.
 void pintar_campo_escanteio(PaintContext& p, int) {
     cairo_t* cr = p.cr;
     const double W = campo::kEscanteio.x, H = campo::kEscanteio.y;
     const double topo = campo::kEscanteioTopo, base = campo::kEscanteioBase;
     const LinhaDeGol& l = kGolEscanteio;
-    fade(cr, 0, 44, kNavy, 0x1d3a66);
-    cairo_rectangle(cr, 0, 0, W, 44);
-    cairo_fill(cr);
-    crowd(cr, 0, 0, W, 30, 8, 0.62, 5);
-    listras(cr, 0, W, 30, H, 86, kGolEscanteio.y0, -900, kGolEscanteio.x0, kGolEscanteio.inclinacao);
-    placas(cr, 0, W, 30, 14, 2);
-    // Behind the goal line: a strip of grass, boards and a stand.
-    const double recuo = 92;
-    cairo_move_to(cr, l.x_em(0) + recuo, 0);
-    cairo_line_to(cr, W + 10, 0);
-    cairo_line_to(cr, W + 10, H);
-    cairo_line_to(cr, l.x_em(H) + recuo, H);
-    cairo_close_path(cr);
+    // Under the far stand: the backdrop stays opaque everywhere.
+    cairo_rectangle(cr, 0, 0, W, kArquibancadaEscanteio);
     fill(cr, kNavy);
-    cairo_save(cr);
-    cairo_move_to(cr, l.x_em(0) + recuo + 16, 0);
-    cairo_line_to(cr, W + 10, 0);
-    cairo_line_to(cr, W + 10, H);
-    cairo_line_to(cr, l.x_em(H) + recuo + 16, H);
-    cairo_close_path(cr);
-    cairo_clip(cr);
-    crowd(cr, 900, 0, W + 10, H, 9, 0.55, 17);
-    cairo_restore(cr);
-    for (int i = 0; i < 9; ++i) {
-        const double y0 = 40 + i * 70, y1 = y0 + 66;
-        cairo_move_to(cr, l.x_em(y0) + recuo - 8, y0);
-        cairo_line_to(cr, l.x_em(y0) + recuo + 8, y0);
-        cairo_line_to(cr, l.x_em(y1) + recuo + 8, y1);
-        cairo_line_to(cr, l.x_em(y1) + recuo - 8, y1);
-        cairo_close_path(cr);
-        fill(cr, kBoard[i % 5], 1, 0.95);
-    }
+    listras(cr, 0, W, kArquibancadaEscanteio, H, 86, kGolEscanteio.y0, -900, kGolEscanteio.x0,
+            kGolEscanteio.inclinacao);
     // Lines: touchline, goal line, box, goal area, spot, arc, corner arc.
     linha(cr, {0, topo}, {l.x_em(topo), topo});
     linha(cr, {0, base}, {l.x_em(base), base});
@@ -301,6 +303,21 @@ void pintar_campo_escanteio(PaintContext& p, int) {
     // The corner arc holds the spot the corner is taken from.
     const Vec2 canto{l.x_em(topo), topo};
     arco_de_canto(cr, canto, distance(canto, campo::kMarcaEscanteio) + 9, {-1, 0}, {l.inclinacao, 1}, 1);
+}
+
+// The stand along the far touchline, its boards, and the corner flag standing up before them.
+void pintar_arquibancada_escanteio(PaintContext& p, int) {
+    cairo_t* cr = p.cr;
+    const double W = campo::kEscanteio.x, fim = kArquibancadaEscanteio, topo = campo::kEscanteioTopo;
+    const LinhaDeGol& l = kGolEscanteio;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, W, fim);
+    cairo_clip(cr);
+    fade(cr, 0, 44, kNavy, 0x1d3a66);
+    cairo_paint(cr);
+    crowd(cr, 0, 0, W, fim, 8, 0.62, 5);
+    cairo_restore(cr);
+    placas(cr, 0, W, fim, 14, 2);
     // The corner flag.
     const Vec2 f{l.x_em(topo) + 2, topo};
     cairo_move_to(cr, f.x, f.y);
@@ -311,6 +328,39 @@ void pintar_campo_escanteio(PaintContext& p, int) {
     cairo_line_to(cr, f.x, f.y - 26);
     cairo_close_path(cr);
     fill(cr, kGold);
+}
+
+// Behind the goal line: a strip of grass, boards and a stand.
+void pintar_arquibancada_escanteio_fundo(PaintContext& p, int) {
+    cairo_t* cr = p.cr;
+    const double W = campo::kEscanteio.x, H = campo::kEscanteio.y;
+    const LinhaDeGol& l = kGolEscanteio;
+    const double recuo = kRecuoEscanteio;
+    cairo_translate(cr, -kCantoFundoEscanteio, 0);
+    cairo_move_to(cr, l.x_em(0) + recuo, 0);
+    cairo_line_to(cr, W + 10, 0);
+    cairo_line_to(cr, W + 10, H);
+    cairo_line_to(cr, l.x_em(H) + recuo, H);
+    cairo_close_path(cr);
+    fill(cr, kNavy);
+    cairo_save(cr);
+    cairo_move_to(cr, l.x_em(0) + recuo + 16, 0);
+    cairo_line_to(cr, W + 10, 0);
+    cairo_line_to(cr, W + 10, H);
+    cairo_line_to(cr, l.x_em(H) + recuo + 16, H);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    crowd(cr, 900, 0, W + 10, H, 9, 0.55, 17);
+    cairo_restore(cr);
+    for (int i = 0; i < 9; ++i) {
+        const double y0 = 40 + i * 70, y1 = y0 + 66;
+        cairo_move_to(cr, l.x_em(y0) + recuo - 8, y0);
+        cairo_line_to(cr, l.x_em(y0) + recuo + 8, y0);
+        cairo_line_to(cr, l.x_em(y1) + recuo + 8, y1);
+        cairo_line_to(cr, l.x_em(y1) + recuo - 8, y1);
+        cairo_close_path(cr);
+        fill(cr, kBoard[i % 5], 1, 0.95);
+    }
 }
 
 void pintar_gol_escanteio(PaintContext& p, int frame) { pintar_gol_lateral(p.cr, kGolEscanteio, frame); }
@@ -424,6 +474,21 @@ const Picture& campo_partida() {
     static const Picture p{"pitch_open_play", campo::kPartida, {0, 0}, 1, pintar_campo_partida, {}, {}};
     return p;
 }
+const Picture& arquibancada_partida() {
+    static const Picture p{
+        "pitch_open_play_stand", kTamanhoArquibancadaPartida, {0, 0}, 1, pintar_arquibancada_partida, {}, {}};
+    return p;
+}
+const Picture& arquibancada_partida_perto() {
+    static const Picture p{"pitch_open_play_near_stand",
+                           kTamanhoArquibancadaPartidaPerto,
+                           {0, -kPlacasPartidaPerto},
+                           1,
+                           pintar_arquibancada_partida_perto,
+                           {},
+                           {}};
+    return p;
+}
 const Picture& gol_partida() {
     static const Picture p{"pitch_open_play_goal",
                            tamanho_gol(kGolAdversario),
@@ -436,6 +501,21 @@ const Picture& gol_partida() {
 }
 const Picture& campo_escanteio() {
     static const Picture p{"pitch_corner", campo::kEscanteio, {0, 0}, 1, pintar_campo_escanteio, {}, {}};
+    return p;
+}
+const Picture& arquibancada_escanteio() {
+    static const Picture p{
+        "pitch_corner_stand", kTamanhoArquibancadaEscanteio, {0, 0}, 1, pintar_arquibancada_escanteio, {}, {}};
+    return p;
+}
+const Picture& arquibancada_escanteio_fundo() {
+    static const Picture p{"pitch_corner_end_stand",
+                           kTamanhoFundoEscanteio,
+                           {-kCantoFundoEscanteio, 0},
+                           1,
+                           pintar_arquibancada_escanteio_fundo,
+                           {},
+                           {}};
     return p;
 }
 const Picture& gol_escanteio() {

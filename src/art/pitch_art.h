@@ -52,14 +52,21 @@ inline constexpr double kChao = 380;  // the goal's floor starts here
 
 namespace pictures {
 
-// The open-play pitch with its stands, 1840 x 764, origin at the top-left.
+// The open-play pitch, 1840 x 764, origin at the top-left, and its stands, each standing at (0, 0) over it and over
+// what lies on the grass (the range circles): the far stand with its boards, and the near boards and stand.
 [[nodiscard]] const Picture& campo_partida();
+[[nodiscard]] const Picture& arquibancada_partida();
+[[nodiscard]] const Picture& arquibancada_partida_perto();
 // The opponent's goal frame and net; origin at the foot of its upper post. The club's goal is the same picture
 // mirrored (horizontal scale -1) at the foot of its own upper post.
 [[nodiscard]] const Picture& gol_partida();
 inline constexpr int kQuadrosRedeLateral = 6;  // frame 0 at rest, then the back of the net swells and settles
-// The corner's end of the pitch, 1200 x 676, origin at the top-left, and its goal, origin at its upper post's foot.
+// The corner's end of the pitch, 1200 x 676, origin at the top-left; its stands, standing at (0, 0) as the open-play
+// ones do: along the far touchline (with the corner flag) and behind the goal line; its goal, origin at its upper
+// post's foot.
 [[nodiscard]] const Picture& campo_escanteio();
+[[nodiscard]] const Picture& arquibancada_escanteio();
+[[nodiscard]] const Picture& arquibancada_escanteio_fundo();
 [[nodiscard]] const Picture& gol_escanteio();
 // The front view: stands, pitch and goal frame, 1000 x 562; the net (origin at the top-left, 8 frames of ripple,
 // frame 0 at rest) drawn over the back of the goal and under the ball.

@@ -142,6 +142,11 @@ class JogadorMovel : public Figurante, public FichaJogador {
     // His play inside his range circle once the ball is in play: he takes a ball that lands in it, goes home when it
     // leaves it, and faces the ball when it has come to him. `b` is the ball, `pouso` where it will land.
     void jogar_no_alcance(Vec2 b, Vec2 pouso, bool chute_feito);
+
+    // What he shows on the grass (his range circle) and over every figure (his name plate, or the stats panel),
+    // each drawn by its layer of the scene (match/player_layers.h) rather than with his figure.
+    virtual void desenhar_circulo(const World&, DrawList&) const {}
+    virtual void desenhar_rotulos(const World&, DrawList&) const {}
 };
 
 // The repositioning service: while a player is selected and does not hold the ball, his target follows the

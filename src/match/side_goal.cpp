@@ -36,8 +36,11 @@ void refletir(Instance& bola, Vec2 normal) {
 
 }  // namespace
 
-GolLateral::GolLateral(const LinhaDeGol& l) : linha_(l) {
-    boca_ = Shape{{faixa(l, 0, kEspessuraGol)}};
+BocaLateral::BocaLateral(const LinhaDeGol& l) : linha_(l), boca_{{faixa(l, 0, kEspessuraGol)}} {}
+
+bool BocaLateral::toca_boca(const Shape& bola) const { return overlaps(boca_, bola); }
+
+GolLateral::GolLateral(const LinhaDeGol& l) : BocaLateral(l) {
     travessao_ = Shape{{faixa(l, -4, kEspessuraGol)}};
     postes_ = Shape{{Circle{poste_cima(), kRaioPoste}, Circle{poste_baixo(), kRaioPoste}}};
     fundo_ = Shape{{faixa(l, l.fundo, l.fundo + kEspessuraGol)}};
@@ -48,7 +51,7 @@ GolLateral::GolLateral(const LinhaDeGol& l) : linha_(l) {
 bool GolLateral::toca(PecaGol p, const Shape& bola) const {
     switch (p) {
         case PecaGol::boca:
-            return overlaps(boca_, bola);
+            return toca_boca(bola);
         case PecaGol::travessao:
             return overlaps(travessao_, bola);
         case PecaGol::postes:
@@ -74,7 +77,7 @@ void GolLateral::rebater(Instance& bola, PecaGol p) const {
     refletir(bola, normalizado(Vec2{-static_cast<double>(linha_.lado), linha_.lado * linha_.inclinacao}));
 }
 
-Shape GolLateral::alem_da_linha(Vec2 sala) const {
+Shape BocaLateral::alem_da_linha(Vec2 sala) const {
     const double margem = 200;
     const double y0 = -margem, y1 = sala.y + margem;
     const double borda = linha_.lado > 0 ? sala.x + margem : -margem;

@@ -11,7 +11,26 @@ namespace hfc {
 
 enum class PecaGol { boca, travessao, postes, fundo, lado_baixo, lado_cima };
 
-class GolLateral {
+// A goal line seen from the side with its mouth (the strip on the line between the posts) and the ground beyond it:
+// all that a goal is where nothing but the mouth stops or turns the ball.
+class BocaLateral {
+  public:
+    explicit BocaLateral(const LinhaDeGol& linha);
+
+    [[nodiscard]] bool toca_boca(const Shape& bola) const;
+    // The ground beyond this goal's line (outside the goal as well as behind it).
+    [[nodiscard]] Shape alem_da_linha(Vec2 sala) const;
+    [[nodiscard]] const LinhaDeGol& linha() const { return linha_; }
+    [[nodiscard]] Vec2 poste_cima() const { return {linha_.x_em(linha_.y_cima), linha_.y_cima}; }
+    [[nodiscard]] Vec2 poste_baixo() const { return {linha_.x_em(linha_.y_baixo), linha_.y_baixo}; }
+
+  protected:
+    LinhaDeGol linha_;
+    Shape boca_;
+};
+
+// The whole goal: its mouth, the strip under the bar, the posts, the rear net and the side nets.
+class GolLateral : public BocaLateral {
   public:
     explicit GolLateral(const LinhaDeGol& linha);
 
@@ -19,18 +38,12 @@ class GolLateral {
     // A precise bounce off the posts or the bar: the ground motion is reflected at the touched outline, if it runs
     // into it.
     void rebater(Instance& bola, PecaGol p) const;
-    // The ground beyond this goal's line (outside the goal as well as behind it).
-    [[nodiscard]] Shape alem_da_linha(Vec2 sala) const;
-    [[nodiscard]] const LinhaDeGol& linha() const { return linha_; }
-    [[nodiscard]] Vec2 poste_cima() const { return {linha_.x_em(linha_.y_cima), linha_.y_cima}; }
-    [[nodiscard]] Vec2 poste_baixo() const { return {linha_.x_em(linha_.y_baixo), linha_.y_baixo}; }
 
     bool postes_armados = true;
     bool travessao_armado = true;
 
   private:
-    LinhaDeGol linha_;
-    Shape boca_, travessao_, postes_, fundo_, lado_baixo_, lado_cima_;
+    Shape travessao_, postes_, fundo_, lado_baixo_, lado_cima_;
 };
 
 // The goal frame picture, standing at its place and drawn in the order of its middle y; a scored ball is drawn just

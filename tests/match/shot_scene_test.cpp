@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "scenes/scene_fixture.h"
+#include "art/sounds.h"
 
 namespace hfc {
 namespace {
@@ -84,6 +87,30 @@ TEST(ShotScene, TheAutoSwitchAnswersWhereItIsDrawn) {
     EXPECT_FALSE(botao->chute_automatico) << "a second release switches it off";
 }
 
+// The switch's label as drawn this frame, if it is.
+const DrawText* rotulo_auto(const Driver& d) {
+    for (const DrawCommand& cmd : d.frame().draw.commands)
+        if (const auto* t = std::get_if<DrawText>(&cmd); t && t->text == "Kick\nAuto.") return t;
+    return nullptr;
+}
+
+TEST(ShotScene, TheAutoSwitchKeepsABlackLabelAndMakesNoSound) {
+    Cena_ c;
+    BotaoChuteAutomatico* botao = c.w().first<BotaoChuteAutomatico>();
+    ASSERT_NE(botao, nullptr);
+    c.bola->primeiro_chute = true;
+    c.d.wait(1);
+    for (const bool ligado : {true, false}) {
+        (void)c.d.take_sounds();
+        c.d.click({955, 511});
+        ASSERT_EQ(botao->chute_automatico, ligado);
+        EXPECT_TRUE(c.d.take_sounds().empty()) << "switched " << (ligado ? "on" : "off");
+        const DrawText* t = rotulo_auto(c.d);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->style.colour, kBlack) << "switched " << (ligado ? "on" : "off");
+    }
+}
+
 TEST(ShotScene, TheMouthScoresUnderTheBarAndTheStripBetweenBouncesBack) {
     struct Caso {
         double altura;
@@ -110,6 +137,72 @@ TEST(ShotScene, TheMouthScoresUnderTheBarAndTheStripBetweenBouncesBack) {
             EXPECT_GT(std::abs(angle_difference(b.direction, 0)), 90) << "off the bar, back into play";
         }
     }
+}
+
+// The club's own goal is only its mouth: under the bar a goal against, over it a miss; between the two, and beside
+// the posts, the ball runs on over the line and out. Nothing there turns the ball, rings or stops it.
+TEST(ShotScene, TheOwnGoalIsOnlyItsMouth) {
+    struct Caso {
+        double y, altura;
+        bool contra;  // a goal against; else a miss
+    };
+    const LinhaDeGol& l = campo::kGolTime;
+    const double meio = (l.y_cima + l.y_baixo) / 2;
+    for (const Caso caso :
+         {Caso{meio, 40, true}, Caso{meio, 62, true}, Caso{meio, 63, false}, Caso{meio, 71, false},
+          Caso{meio, 72, false}, Caso{meio, 90, false}, Caso{l.y_cima, 40, true}, Caso{l.y_baixo, 62, true},
+          Caso{l.y_cima, 67, false}, Caso{l.y_cima - 7, 40, false}, Caso{l.y_baixo + 7, 40, false}}) {
+        Cena_ c;
+        c.goleiro(false)->pos = c.goleiro(false)->casa = {900, 700};
+        BolaPartida& b = *c.bola;
+        for (JogadorPartida* j : c.w().all<JogadorPartida>()) j->dominado = false;
+        b.primeiro_chute = true;
+        b.chutar3 = false;
+        b.pos = {l.x_em(caso.y) + 4, caso.y};
+        b.direction = 180;
+        b.speed = 3;
+        b.voo.height = caso.altura;
+        b.voo.angle = b.voo.grav;  // holds the height through the frame's tests
+        (void)c.d.take_sounds();
+        c.d.wait(1);
+        const std::string onde = "y " + std::to_string(caso.y) + ", height " + std::to_string(caso.altura);
+        ASSERT_EQ(c.w().all<Banner>().size(), 1u) << onde;
+        EXPECT_EQ(c.w().first<Banner>()->desfecho, caso.contra ? DesfechoCena::goal_contra : DesfechoCena::miss)
+            << onde;
+        EXPECT_EQ(b.gol, caso.contra) << onde;
+        EXPECT_NEAR(angle_difference(b.direction, 180), 0, 1e-9) << onde << ": nothing turns it";
+        for (const int som : c.d.take_sounds()) EXPECT_NE(som, static_cast<int>(Som::trave)) << onde;
+    }
+}
+
+TEST(ShotScene, AGoalAgainstRunsOnThroughTheOwnGoal) {
+    Cena_ c;
+    c.goleiro(false)->pos = c.goleiro(false)->casa = {900, 700};
+    BolaPartida& b = *c.bola;
+    for (JogadorPartida* j : c.w().all<JogadorPartida>()) j->dominado = false;
+    const LinhaDeGol& l = campo::kGolTime;
+    b.primeiro_chute = true;
+    b.chutar3 = false;
+    b.pos = {l.x_em(332) + 4, 332};
+    chutar_bola(b, b.voo, 180, 6, 2.5, 0);
+    c.d.wait(1);
+    ASSERT_TRUE(b.gol);
+    // Well past where a rear net would stand, it still flies.
+    c.d.wait(15);
+    EXPECT_LT(b.pos.x, l.x_em(332) - l.fundo - kEspessuraGol);
+    EXPECT_GT(b.speed, 0);
+    ASSERT_EQ(c.w().all<Banner>().size(), 1u);
+    EXPECT_EQ(c.w().first<Banner>()->desfecho, DesfechoCena::goal_contra);
+}
+
+// While the player aims every own player shows his circle and his name, the holder the stats panel instead: the
+// circles lie on the grass under every figure and under the stands, the plates and the panel over every figure.
+TEST(ShotScene, NamesAndThePanelLieOverEveryFigureAndTheCirclesOnTheGrass) {
+    Cena_ c;
+    test::comecar_mira(c.d, {-60, 0});
+    const test::OrdemDoDesenho o = test::ordem_do_desenho(c.w(), c.d.frame().draw);
+    EXPECT_EQ(test::quantos(o), (std::array{8, 1, 2 * 9}));  // plates, panels, circle pictures
+    EXPECT_EQ(test::fora_de_ordem(o), "");
 }
 
 TEST(ShotScene, TheFinisherShootsAtOnceWhenPlayIsAutomatic) {

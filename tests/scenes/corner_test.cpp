@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "scenes/scene_fixture.h"
 
 namespace hfc {
@@ -51,6 +53,17 @@ TEST(Corner, TheTakerHoldsTheBallUntilTheKickAndTheCornerIsKickedOnce) {
         e.d.click(test::bola_na_vista(e.w()));
         EXPECT_FALSE(e.w().exists<Seletor>());
     }
+}
+
+// While the player aims every own player shows his circle and, but for the taker, who shows the stats panel, his
+// name: the circles lie on the grass under every figure and under the stands, the plates and the panel over every
+// figure.
+TEST(Corner, NamesAndThePanelLieOverEveryFigureAndTheCirclesOnTheGrass) {
+    Escanteio e;
+    test::comecar_mira(e.d, {60, -60});
+    const test::OrdemDoDesenho o = test::ordem_do_desenho(e.w(), e.d.frame().draw);
+    EXPECT_EQ(test::quantos(o), (std::array{7, 1, 2 * 8}));  // plates, panels, circle pictures
+    EXPECT_EQ(test::fora_de_ordem(o), "");
 }
 
 TEST(Corner, ALowCrossMetInTheAreaOpensTheHeaderUnlessTheAttemptIsOver) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <variant>
 
 #include "scenes/scene_fixture.h"
@@ -200,6 +201,18 @@ TEST(WingCross, ARingAtTheBallShowsWhereToPressUntilTheAimBegins) {
     d.release();
     d.wait(1);
     EXPECT_FALSE(anel_na_bola());  // the picker is up
+}
+
+// While the player aims the three forwards show their circles and names, and the taker's panel stands: the circles
+// lie on the grass under every figure and under the stands, the plates and the panel over every figure.
+TEST(WingCross, NamesAndThePanelLieOverEveryFigureAndTheCirclesOnTheGrass) {
+    Driver d(17, test::arquivos_com_elenco(test::Elenco::melhor));
+    abrir_falta(d, ModoFalta::jogada);
+    d.wait(1);
+    test::comecar_mira(d, {-40, 30});
+    const test::OrdemDoDesenho o = test::ordem_do_desenho(d.game().world(), d.frame().draw);
+    EXPECT_EQ(test::quantos(o), (std::array{3, 1, 2 * 3}));  // plates, panels, circle pictures
+    EXPECT_EQ(test::fora_de_ordem(o), "");
 }
 
 TEST(WingCross, ForwardsAreMovedInsideTheirCirclesBeforeTheCross) {

@@ -2,8 +2,11 @@
 // and the soak run. The scenes are then played through pointer input alone.
 #pragma once
 
+#include <array>
+#include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "support/driver.h"
@@ -15,6 +18,9 @@
 #include "match/scene_entry.h"
 #include "market/catalogue.h"
 #include "gamestate/context.h"
+#include "art/goal_art.h"
+#include "art/pitch_art.h"
+#include "art/scene_art.h"
 
 namespace hfc::test {
 
@@ -130,6 +136,63 @@ inline void chutar(Driver& d, Vec2 arrasto, Vec2 no_seletor = {0, -60}) {
     comecar_mira(d, arrasto);
     d.release();
     d.click(Vec2{500, 250} + no_seletor);
+}
+
+}  // namespace hfc::test
+
+namespace hfc::test {
+
+// Where a frame's draw list puts the figures (bodies and cast shadows), the own players' range circles, their name
+// plates, the stats panel and the stands: the first and the last place of each, -1 for none.
+struct Ordem {
+    int primeiro = -1, ultimo = -1, quantos = 0;
+    void anotar(int i) {
+        if (primeiro < 0) primeiro = i;
+        ultimo = i;
+        quantos += 1;
+    }
+};
+struct OrdemDoDesenho {
+    Ordem figuras, circulos, placas, paineis, arquibancadas;
+};
+
+inline OrdemDoDesenho ordem_do_desenho(const World& w, const DrawList& lista) {
+    std::set<const Picture*> figuras;
+    for (const Figurante* f : w.all<Figurante>()) figuras.insert(&pictures::figura(f->camisa, f->anim));
+    const std::set<const Picture*> arquibancadas{
+        &pictures::arquibancada_partida(),   &pictures::arquibancada_partida_perto(),
+        &pictures::arquibancada_escanteio(), &pictures::arquibancada_escanteio_fundo(),
+        &pictures::arquibancada_falta(),
+    };
+    OrdemDoDesenho o;
+    for (int i = 0; i < static_cast<int>(lista.commands.size()); ++i) {
+        const auto* p = std::get_if<DrawPicture>(&lista.commands[static_cast<std::size_t>(i)]);
+        if (!p) continue;
+        if (figuras.count(p->picture)) o.figuras.anotar(i);
+        if (p->picture == &pictures::circulo_alcance()) o.circulos.anotar(i);
+        if (p->picture == &pictures::placa_nome()) o.placas.anotar(i);
+        if (p->picture == &pictures::painel_stats()) o.paineis.anotar(i);
+        if (arquibancadas.count(p->picture)) o.arquibancadas.anotar(i);
+    }
+    return o;
+}
+
+// How many plates, panels and range-circle pictures (a circle is its shade and its rim) a frame draws.
+inline std::array<int, 3> quantos(const OrdemDoDesenho& o) {
+    return {o.placas.quantos, o.paineis.quantos, o.circulos.quantos};
+}
+
+// What is out of order, empty when nothing is: the plates and the panel come after every figure, the circles before
+// every figure, the stands and the panel.
+inline std::string fora_de_ordem(const OrdemDoDesenho& o) {
+    std::string out;
+    if (o.figuras.quantos == 0) out += "no figure drawn; ";
+    if (o.placas.primeiro >= 0 && o.placas.primeiro < o.figuras.ultimo) out += "a plate under a figure; ";
+    if (o.paineis.primeiro >= 0 && o.paineis.primeiro < o.figuras.ultimo) out += "the panel under a figure; ";
+    if (o.circulos.ultimo > o.figuras.primeiro) out += "a circle over a figure; ";
+    if (o.circulos.ultimo > o.arquibancadas.primeiro) out += "a circle over the stands; ";
+    if (o.paineis.primeiro >= 0 && o.circulos.ultimo > o.paineis.primeiro) out += "a circle over the panel; ";
+    return out;
 }
 
 }  // namespace hfc::test

@@ -75,7 +75,6 @@ void BolaPartida::recepcao(World&, JogadorPartida& j) {
     sem_go = false;
     if (voo.height > kAlturaRecepcao && primeiro_chute) j.anim_dominada = true;
     gol_adversario.postes_armados = gol_adversario.travessao_armado = true;
-    gol_time.postes_armados = gol_time.travessao_armado = true;
     som_trave = false;
     j.correr = false;
     j.speed = 0;
@@ -120,7 +119,6 @@ void BolaPartida::jogada_automatica(World& world, JogadorPartida& j) {
     sem_go = false;
     if (h > kAlturaRecepcao && primeiro_chute) j.anim_dominada = true;
     gol_adversario.postes_armados = gol_adversario.travessao_armado = true;
-    gol_time.postes_armados = gol_time.travessao_armado = true;
     som_trave = false;
     j.dominado = true;
     j.correr = false;
@@ -177,9 +175,8 @@ void BolaPartida::on_update(World& world) {
     }();
     const double hh = voo.height;
 
-    // 5. Net.
-    if ((gol_adversario.toca(PecaGol::fundo, circulo) || gol_time.toca(PecaGol::fundo, circulo)) && !miss_existe &&
-        hh <= kAlturaGol && gol) {
+    // 5. Net: the opponent's goal alone has one; a goal against runs on through the club's own mouth.
+    if (gol_adversario.toca(PecaGol::fundo, circulo) && !miss_existe && hh <= kAlturaGol && gol) {
         parar_bola(*this);
         colidiu = true;
         if (!som_rede) tocar(world, Som::bola_rede);
@@ -188,12 +185,11 @@ void BolaPartida::on_update(World& world) {
         som_rede = true;
     }
     // 6. Side nets.
-    for (const GolLateral* g : {&gol_adversario, &gol_time})
-        if ((g->toca(PecaGol::lado_baixo, circulo) || g->toca(PecaGol::lado_cima, circulo)) && hh <= kAlturaGol &&
-            gol) {
-            parar_bola(*this);
-            colidiu = true;
-        }
+    if ((gol_adversario.toca(PecaGol::lado_baixo, circulo) || gol_adversario.toca(PecaGol::lado_cima, circulo)) &&
+        hh <= kAlturaGol && gol) {
+        parar_bola(*this);
+        colidiu = true;
+    }
     // 7. The opponent's mouth.
     if (gol_adversario.toca(PecaGol::boca, circulo)) {
         if (hh <= kAlturaGol && !gol) {
@@ -206,8 +202,9 @@ void BolaPartida::on_update(World& world) {
             encerrar(world, DesfechoCena::miss);
         }
     }
-    // 8. The own mouth.
-    if (gol_time.toca(PecaGol::boca, circulo)) {
+    // 8. The own mouth: under the bar a goal against, over it a miss, and between the two nothing here (the ball
+    // goes on over the line and out).
+    if (gol_time.toca_boca(circulo)) {
         if (hh <= kAlturaGol && !gol) {
             gol = true;
             colidiu = true;
@@ -218,22 +215,21 @@ void BolaPartida::on_update(World& world) {
             if (!gol && primeiro_chute) encerrar(world, DesfechoCena::miss);
         }
     }
-    // 9. Bar, 10. posts.
-    for (GolLateral* g : {&gol_adversario, &gol_time}) {
-        if (g->travessao_armado && hh > kAlturaGol && hh < kAlturaSobre && g->toca(PecaGol::travessao, circulo)) {
-            g->rebater(*this, PecaGol::travessao);
-            colidiu = true;
-            g->travessao_armado = false;
-            if (!som_trave) tocar(world, Som::trave);
-            som_trave = true;
-        }
-        if (g->postes_armados && hh <= kAlturaGol && g->toca(PecaGol::postes, circulo)) {
-            g->rebater(*this, PecaGol::postes);
-            colidiu = true;
-            g->postes_armados = false;
-            if (!som_trave) tocar(world, Som::trave);
-            som_trave = true;
-        }
+    // 9. Bar, 10. posts: the opponent's goal's.
+    GolLateral& g = gol_adversario;
+    if (g.travessao_armado && hh > kAlturaGol && hh < kAlturaSobre && g.toca(PecaGol::travessao, circulo)) {
+        g.rebater(*this, PecaGol::travessao);
+        colidiu = true;
+        g.travessao_armado = false;
+        if (!som_trave) tocar(world, Som::trave);
+        som_trave = true;
+    }
+    if (g.postes_armados && hh <= kAlturaGol && g.toca(PecaGol::postes, circulo)) {
+        g.rebater(*this, PecaGol::postes);
+        colidiu = true;
+        g.postes_armados = false;
+        if (!som_trave) tocar(world, Som::trave);
+        som_trave = true;
     }
     // 11. Out.
     const Vec2 sala = world.geometry().size;

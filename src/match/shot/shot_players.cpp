@@ -101,18 +101,21 @@ void JogadorPartida::draw(const World& world, DrawList& out) const {
         antecipar_alcance(out, range);
         antecipar_nome_e_painel(world, out, nome, chute, habilidade);
     }
-    if (desenhar) {
-        desenhar_alcance(out, casa, range);
-        if (!dominado)
-            desenhar_nome(world, out, pos, nome);
-        else
-            desenhar_painel(world, out, nome, chute, habilidade);
-    } else if (comecar && movimentar) {
-        desenhar_alcance(out, casa, range);
-    }
     if (dominado) out.picture(pictures::anel_posse(), 0, pos, {escala_figura, escala_figura});
     desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
     desenhar_figura(out);
+}
+
+void JogadorPartida::desenhar_circulo(const World&, DrawList& out) const {
+    if (desenhar || (comecar && movimentar)) desenhar_alcance(out, casa, range);
+}
+
+void JogadorPartida::desenhar_rotulos(const World& world, DrawList& out) const {
+    if (!desenhar) return;
+    if (!dominado)
+        desenhar_nome(world, out, pos, nome);
+    else
+        desenhar_painel(world, out, nome, chute, habilidade);
 }
 
 // ---- opponent ----

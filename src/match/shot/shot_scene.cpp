@@ -6,6 +6,7 @@
 
 #include "match/banner.h"
 #include "match/clock.h"
+#include "match/player_layers.h"
 #include "gamestate/context.h"
 #include "ui/decor.h"
 #include "ui/label.h"
@@ -13,7 +14,6 @@
 #include "art/fonts.h"
 #include "art/pitch_art.h"
 #include "art/scene_art.h"
-#include "art/sounds.h"
 
 namespace hfc {
 
@@ -60,9 +60,10 @@ constexpr Marcacao kMarcacao[9] = {
 // The opponents' run speed, px per frame, in divisions 1 to 4.
 constexpr VelocidadePorDivisao kVelocidadeAdversario{{{0.8, 1.1}, {0.6, 0.8}, {0.3, 0.5}, {0.2, 0.3}}};
 
-// The label stands on the switch's own plate, which keeps black type readable on the grass.
-TextStyle estilo_rotulo(bool ligado) {
-    TextStyle estilo = centred(Font::card, 15, ligado ? kWhite : kBlack);
+// The label is black whether the switch is on or off: it stands on the switch's own light plate, which keeps it
+// readable on the grass.
+TextStyle estilo_rotulo() {
+    TextStyle estilo = centred(Font::card, 15, kBlack);
     estilo.fit_width = 50;
     estilo.fit_height = 44;
     return estilo;
@@ -169,7 +170,6 @@ void BotaoChuteAutomatico::on_release(World& world, int touch, Vec2) {
     } else if (chute_automatico) {
         chute_automatico = apertado = false;
     }
-    world.play(static_cast<int>(Som::click));
 }
 
 Shape BotaoChuteAutomatico::shape() const {
@@ -178,15 +178,14 @@ Shape BotaoChuteAutomatico::shape() const {
 
 void BotaoChuteAutomatico::draw(const World& world, DrawList& out) const {
     std::string rotulo(kRotuloAuto.in(idioma_de(world)));
-    if (world.names_ahead())
-        for (bool ligado : {false, true}) {
-            out.ahead(*picture, ligado ? 1 : 0);
-            out.ahead(rotulo, estilo_rotulo(ligado));
-        }
+    if (world.names_ahead()) {
+        for (int quadro : {0, 1}) out.ahead(*picture, quadro);
+        out.ahead(rotulo, estilo_rotulo());
+    }
     if (!desenhar) return;
     const Vec2 v = world.view_pos();
     out.picture(*picture, chute_automatico ? 1 : 0, v + kDesenhoAuto);
-    out.text(std::move(rotulo), estilo_rotulo(chute_automatico), v + kDesenhoAuto + Vec2{0, -2});
+    out.text(std::move(rotulo), estilo_rotulo(), v + kDesenhoAuto + Vec2{0, -2});
 }
 
 // ---- set-up ----
@@ -201,8 +200,11 @@ void build_partida(World& world) {
     const Career& c = career(world);
     const Habilidades& hab = c.habilidades;
 
-    world.create<Decor>({0, 0}, pictures::campo_partida(), 2000);
-    const GolLateral lado_adversario(campo::kGolAdversario), lado_time(campo::kGolTime);
+    world.create<Decor>({0, 0}, pictures::campo_partida(), kDepthFundo);
+    world.create<Decor>({0, 0}, pictures::arquibancada_partida(), kDepthArquibancada);
+    world.create<Decor>({0, 0}, pictures::arquibancada_partida_perto(), kDepthArquibancada);
+    criar_camadas_dos_jogadores(world);
+    const BocaLateral lado_adversario(campo::kGolAdversario), lado_time(campo::kGolTime);
     auto& gol_dir = world.create<GolDesenho>(lado_adversario.poste_cima(), pictures::gol_partida(), false);
     auto& gol_esq = world.create<GolDesenho>(lado_time.poste_cima(), pictures::gol_partida(), true);
     const int prof_gol = -static_cast<int>((campo::kGolAdversario.y_cima + campo::kGolAdversario.y_baixo) / 2);

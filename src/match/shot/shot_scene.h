@@ -29,6 +29,8 @@ class JogadorPartida : public JogadorDeCampo {
     void on_update(World& world) override;
     void on_timer(World& world, int timer) override;
     void draw(const World& world, DrawList& out) const override;
+    void desenhar_circulo(const World& world, DrawList& out) const override;
+    void desenhar_rotulos(const World& world, DrawList& out) const override;
 
     bool comecar = false;
     bool chutou = false;  // he has just kicked from holding: he lets the ball go half a second later
@@ -83,9 +85,9 @@ class BolaPartida : public BolaDeChute {
     [[nodiscard]] bool chute_automatico(const World& world) const;
 
     GolLateral gol_adversario{campo::kGolAdversario};
-    GolLateral gol_time{campo::kGolTime};
-    std::array<Handle, 10> id{};  // id1 to id9 by slot
-    int finalizador = 7;          // the slot of the forward in the middle zone
+    BocaLateral gol_time{campo::kGolTime};  // the club's own goal: its mouth and nothing else stops or turns the ball
+    std::array<Handle, 10> id{};            // id1 to id9 by slot
+    int finalizador = 7;                    // the slot of the forward in the middle zone
     bool gol = false;
     bool colidiu = false;
     bool saiu = false;

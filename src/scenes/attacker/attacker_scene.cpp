@@ -215,7 +215,7 @@ void build_atacante(World& world) {
     world.set_geometry(g);
     Random& dado = world.random();
     const Career& c = career(world);
-    montar_boca(world, pictures::campo_atacante());
+    montar_boca(world, pictures::campo_atacante(), pictures::arquibancada_atacante());
     RegrasGoleiro regras;
     regras.alcance = 200;
     regras.limitado = true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/player_layers.h"
 #include "gamestate/context.h"
 #include "ui/decor.h"
 #include "art/pitch_art.h"
@@ -105,18 +106,23 @@ void JogadorEscanteio::draw(const World& world, DrawList& out) const {
         antecipar_nome_e_painel(world, out, nome, chute, habilidade);
     }
     const BolaEscanteio* bola = world.first<BolaEscanteio>();
-    const bool com_bola = bola && bola->proximo_j == handle();
-    if (desenhar) {
-        desenhar_alcance(out, casa, range);
-        if (iniciar && com_bola)
-            desenhar_painel(world, out, nome, chute, habilidade);
-        else if (!dominado)
-            desenhar_nome(world, out, pos, nome);
-    }
-    if (dominado && com_bola && bola->chutar3 && !bola->primeiro_chute)
+    if (dominado && bola && bola->proximo_j == handle() && bola->chutar3 && !bola->primeiro_chute)
         out.picture(pictures::anel_posse(), 0, pos, {escala_figura, escala_figura});
     desenhar_figura(out);
     desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
+}
+
+void JogadorEscanteio::desenhar_circulo(const World&, DrawList& out) const {
+    if (desenhar) desenhar_alcance(out, casa, range);
+}
+
+void JogadorEscanteio::desenhar_rotulos(const World& world, DrawList& out) const {
+    if (!desenhar) return;
+    const BolaEscanteio* bola = world.first<BolaEscanteio>();
+    if (iniciar && bola && bola->proximo_j == handle())
+        desenhar_painel(world, out, nome, chute, habilidade);
+    else if (!dominado)
+        desenhar_nome(world, out, pos, nome);
 }
 
 // ---- opponent ----
@@ -439,7 +445,10 @@ void build_partida_escanteio(World& world) {
     Random& dado = world.random();
     const Career& c = career(world);
 
-    world.create<Decor>({0, 0}, pictures::campo_escanteio(), 2000);
+    world.create<Decor>({0, 0}, pictures::campo_escanteio(), kDepthFundo);
+    world.create<Decor>({0, 0}, pictures::arquibancada_escanteio(), kDepthArquibancada);
+    world.create<Decor>({0, 0}, pictures::arquibancada_escanteio_fundo(), kDepthArquibancada);
+    criar_camadas_dos_jogadores(world);
     auto& gol = world.create<GolDesenho>(GolLateral(kGolEscanteio).poste_cima(), pictures::gol_escanteio(), false);
     const int prof_gol = -static_cast<int>((kGolEscanteio.y_cima + kGolEscanteio.y_baixo) / 2);
     gol.depth = prof_gol;

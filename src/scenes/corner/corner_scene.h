@@ -33,6 +33,8 @@ class JogadorEscanteio : public JogadorDeCampo {
     void on_update(World& world) override;
     void on_timer(World& world, int timer) override;
     void draw(const World& world, DrawList& out) const override;
+    void desenhar_circulo(const World& world, DrawList& out) const override;
+    void desenhar_rotulos(const World& world, DrawList& out) const override;
 
     bool chutou = false;  // his second automatic shot, until his timer clears it 60 frames later
     bool cabeceando = false;

@@ -416,7 +416,7 @@ void build_defesa_zagueiro(World& world) {
     world.release_textures();
     Random& dado = world.random();
     const Career& c = career(world);
-    montar_boca(world, pictures::campo_falta());
+    montar_boca(world, pictures::campo_falta(), pictures::arquibancada_falta());
     auto& goleiro = world.create<GoleiroZagueiro>(boca::kGoleiro);
     goleiro.profundidade_por_y();
     auto& zagueiro = world.create<Zagueiro>({0, 0});

@@ -177,7 +177,7 @@ void montar_falta(World& world, ModoFalta modo) {
     world.release_textures();
     Random& dado = world.random();
     const Career& c = career(world);
-    montar_boca(world, pictures::campo_falta());
+    montar_boca(world, pictures::campo_falta(), pictures::arquibancada_falta());
     auto& posicao = world.create<PosicaoFalta>({0, 0});
     auto& batedor = world.create<JogadorFalta>({0, 0});
     copiar(batedor, c.habilidades.Meio[static_cast<std::size_t>(dado.whole(1, 3) - 1)]);

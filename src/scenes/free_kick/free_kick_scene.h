@@ -92,6 +92,8 @@ class AtacanteFalta : public JogadorMovel {
     }
     void on_timer(World& world, int timer) override;
     void draw(const World& world, DrawList& out) const override;
+    void desenhar_circulo(const World& world, DrawList& out) const override;
+    void desenhar_rotulos(const World& world, DrawList& out) const override;
     [[nodiscard]] Shape shape() const override;
     // What the ball touches: his front running picture.
     [[nodiscard]] Shape forma_de_toque() const;

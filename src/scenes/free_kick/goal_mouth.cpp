@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/player_layers.h"
 #include "ui/decor.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
@@ -236,8 +237,9 @@ void GoleiroDaBoca::on_update(World& world) {
     vigiar(&v);
 }
 
-void montar_boca(World& world, const Picture& campo, Vec2 onde) {
-    world.create<Decor>(onde, campo, 2000);
+void montar_boca(World& world, const Picture& campo, const Picture& arquibancada, Vec2 onde) {
+    world.create<Decor>(onde, campo, kDepthFundo);
+    world.create<Decor>(onde, arquibancada, kDepthArquibancada);
     world.create<TraveFalta>({494, boca::kLinha});
     world.create<RedeCimaFalta>({494, boca::kLinha});
 }

@@ -108,8 +108,8 @@ class GoleiroDaBoca : public GoleiroFrente {
     void on_update(World& world) override;
 };
 
-// The backdrop, the goal frame and the roof of the net.
-void montar_boca(World& world, const Picture& campo, Vec2 onde = {0, 0});
+// The backdrop and its stands, the goal frame and the roof of the net.
+void montar_boca(World& world, const Picture& campo, const Picture& arquibancada, Vec2 onde = {0, 0});
 
 // A random whole number, as the scenes draw them, turned into a double.
 [[nodiscard]] inline double inteiro(Random& dado, int de, int ate) { return dado.whole(de, ate); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/player_layers.h"
 #include "gamestate/context.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
@@ -188,16 +189,18 @@ void AtacanteFalta::draw(const World& world, DrawList& out) const {
         antecipar_alcance(out, range);
         antecipar_nome_e_painel(world, out, nome, chute, habilidade);
     }
-    const BolaFalta* bola = world.first<BolaFalta>();
-    if (desenhar) {
-        desenhar_alcance(out, casa, range);
-        if (!dominado) desenhar_nome(world, out, pos, nome);
-    } else if (bola && bola->proximo_j == handle() && bola->primeiro_chute) {
-        desenhar_alcance(out, casa, range);
-    }
     // The forward's dark copy lies over him; the defenders' lies under them.
     desenhar_figura(out);
     desenhar_sombra(out, 25, 0.2);
+}
+
+void AtacanteFalta::desenhar_circulo(const World& world, DrawList& out) const {
+    const BolaFalta* bola = world.first<BolaFalta>();
+    if (desenhar || (bola && bola->proximo_j == handle() && bola->primeiro_chute)) desenhar_alcance(out, casa, range);
+}
+
+void AtacanteFalta::desenhar_rotulos(const World& world, DrawList& out) const {
+    if (desenhar && !dominado) desenhar_nome(world, out, pos, nome);
 }
 
 // ---- defender ----
@@ -312,6 +315,7 @@ void montar_cruzamento(World& world, PosicaoFalta& posicao, BolaFalta& bola, Jog
     bola.pos = {(lado == 0 ? 150.0 : 750.0) + 50 * k, 500};
     batedor.pos = {bola.pos.x - 10, 510};
     world.create<Posicionamento>({0, 0});
+    criar_camadas_dos_jogadores(world);
 
     std::vector<AtacanteFalta*> atacantes;
     for (int i = 0; i < 3; ++i) {

@@ -417,7 +417,7 @@ void registrar_cobranca(World& world, DesfechoCena d) {
 
 void build_disputa_penalti(World& world) {
     world.release_textures();
-    montar_boca(world, pictures::campo_falta());
+    montar_boca(world, pictures::campo_falta(), pictures::arquibancada_falta());
     world.create<CtrlPenaltis>({0, 0});
     world.create<BoxMarcaPenalti>(kCaixaTime, true);
     world.create<BoxMarcaPenalti>(kCaixaAdv, false);
