@@ -1,9 +1,11 @@
-// The frame order: begin-of-frame updates, timers, pointer events, updates, motion, contacts, animation, the change of
-// room, drawing. Removals and the change of room take effect at the end of their phase.
+// The frame order: begin-of-frame updates, timers, pointer events, updates, motion, contacts, animation, camera,
+// drawing, the change of room. Removals take effect at the end of their phase; a new room is built after the frame's
+// drawing, so it is first drawn once its instances have run a frame.
 #include "runtime/world.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/utf8.h"
 
@@ -231,6 +233,7 @@ void World::draw_phase() {
 
 FrameOutput World::step(const Input& input) {
     frame_ = FrameOutput{};
+    frame_.release_textures = std::exchange(release_next_, false);
     frames_ += 1;
     if (room_ < 0 && !next_room_) next_room_ = 0;
     if (room_ < 0) room_phase();
@@ -271,10 +274,14 @@ FrameOutput World::step(const Input& input) {
     animation_phase();
     camera_phase();
     if (input.quit) end_program();
-    room_phase();
+    // The frame of a change of room still shows the room that was, and the new one is first drawn after its
+    // instances' first updates; what the change asks of the textures waits for that frame too.
     draw_phase();
-
     frame_.view = Box{geometry_.view_pos, geometry_.view_pos + geometry_.view_size};
+    if (next_room_) {
+        room_phase();
+        release_next_ = std::exchange(frame_.release_textures, false);
+    }
     frame_.master_gain = master_gain_;
     return std::move(frame_);
 }

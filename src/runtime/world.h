@@ -102,7 +102,7 @@ class World {
     void deactivate_region(const Box& box);
 
     // Rooms.
-    void go_to(int room);  // takes effect at the end of the frame's room phase
+    void go_to(int room);  // takes effect at the end of the frame, after its drawing
     [[nodiscard]] int room() const { return room_; }
     [[nodiscard]] const RoomGeometry& geometry() const { return geometry_; }
     void set_geometry(const RoomGeometry& g) { geometry_ = g; }
@@ -210,6 +210,7 @@ class World {
     std::vector<Answer> answers_;
     double master_gain_ = 1;
     bool restart_ = false;
+    bool release_next_ = false;  // asked for in the frame of a change of room: goes out with the new room's first frame
     FrameOutput frame_;
 };
 

@@ -49,7 +49,10 @@ std::string texto_aviso(Aviso tipo, int idioma) {
 }
 
 AvisoPopup::AvisoPopup(const Settings& settings, Aviso tipo)
-    : Popup(settings, texto_aviso(tipo, settings.idioma), [tipo](World& w) { fechar(w, tipo); }), tipo_(tipo) {}
+    : Popup(
+          settings, texto_aviso(tipo, settings.idioma), [tipo](World& w) { fechar(w, tipo); },
+          tipo == Aviso::passou || tipo == Aviso::caiu ? Closes::on_press : Closes::on_release),
+      tipo_(tipo) {}
 
 void mostrar_aviso(World& world, Aviso tipo) {
     if (aviso_aberto(world, tipo)) return;

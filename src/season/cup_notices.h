@@ -1,5 +1,5 @@
 // The one-message notices of the season: a tie won, the cup lost, a squad that is not full, and the two division
-// notices. Each is the shared popup; a release anywhere closes it.
+// notices. Each is the shared popup: the two of the tie close at any press, the others at a release.
 #pragma once
 
 #include "ui/popup.h"

@@ -1,8 +1,6 @@
 // PLAY and its refusal.
 #include "season/play_button.h"
 
-#include <utility>
-
 #include "season/cup_notices.h"
 #include "season/season_end.h"
 #include "gamestate/context.h"
@@ -32,19 +30,13 @@ PlayButton::PlayButton(const Settings& settings) : Button(settings, pictures::le
 void PlayButton::on_press(World& world, int touch, Vec2 at) {
     if (touch != 0 || season_end_open(world)) return;
     Button::on_press(world, touch, at);
-    premido_ = true;
 }
 
-void PlayButton::on_leave(World& world) {
-    Button::on_leave(world);
-    premido_ = false;
-}
-
+// Like every button, it acts on a release over it wherever the press began.
 void PlayButton::on_release(World& world, int touch, Vec2 at) {
     if (touch != 0) return;
     Button::on_release(world, touch, at);
-    const bool premido = std::exchange(premido_, false);
-    if (!premido || season_end_open(world)) return;
+    if (season_end_open(world)) return;
     if (!time_completo(career(world))) {
         mostrar_aviso(world, Aviso::precisa_time);
         return;

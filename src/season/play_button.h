@@ -17,11 +17,7 @@ class PlayButton : public Button {
     explicit PlayButton(const Settings& settings);
     void on_press(World& world, int touch, Vec2 at) override;
     void on_release(World& world, int touch, Vec2 at) override;
-    void on_leave(World& world) override;
     void draw(const World& world, DrawList& out) const override;
-
-  private:
-    bool premido_ = false;  // the press began on the button: a release alone starts nothing
 };
 
 PlayButton& create_play_button(World& world, Vec2 at);

@@ -94,6 +94,16 @@ class ContagemGiro : public Instance {
     const Settings& settings_;
 };
 
+// The way back to the events screen. While the prize box stands a release on it does nothing, not even its click:
+// that release is the box's, which pays the prize.
+class VoltarRoleta : public BackButton {
+  public:
+    explicit VoltarRoleta(const Settings& settings) : BackButton(settings, [](World& w) { go_to(w, Room::eventos); }) {}
+    void on_release(World& world, int touch, Vec2 at) override {
+        if (!message_open(world)) BackButton::on_release(world, touch, at);
+    }
+};
+
 class PonteiroRoleta : public Instance {
   public:
     PonteiroRoleta() {
@@ -175,9 +185,7 @@ void build_roleta(World& world) {
     world.create<PonteiroRoleta>(kLugarPonteiro);
     world.create<BotaoGirar>(kLugarGirar, ctx.settings);
     world.create<ContagemGiro>(kLugarContagem, ctx.settings);
-    world.create<BackButton>(kReturnPlace, ctx.settings, [](World& w) {
-        if (!message_open(w)) go_to(w, Room::eventos);
-    });
+    world.create<VoltarRoleta>(kReturnPlace, ctx.settings);
 }
 
 }  // namespace hfc

@@ -19,8 +19,8 @@ bool inside(Vec2 p, Vec2 centre, Vec2 size) {
 
 }  // namespace
 
-Popup::Popup(const Settings& settings, std::string message, std::function<void(World&)> closed)
-    : settings_(settings), message_(std::move(message)), closed_(std::move(closed)) {
+Popup::Popup(const Settings& settings, std::string message, std::function<void(World&)> closed, Closes closes)
+    : settings_(settings), message_(std::move(message)), closed_(std::move(closed)), closes_(closes) {
     picture = &pictures::popup_panel();
     frame = 1;  // the notice's look; a question draws the other
     clickable = true;
@@ -34,13 +34,19 @@ Shape Popup::shape() const {
     return Shape{{Box{{-1e6, -1e6}, {1e6, 1e6}}}};
 }
 
-void Popup::on_press(World&, int touch, Vec2) {
-    if (touch == 0) armed_ = true;
+void Popup::on_press(World& world, int touch, Vec2) {
+    if (touch != 0) return;
+    if (closes_ == Closes::on_press)
+        close(world);
+    else
+        armed_ = true;
 }
 
 void Popup::on_release(World& world, int touch, Vec2) {
-    if (touch != 0 || !armed_) return;
-    world.play(static_cast<int>(Som::click2));
+    if (touch == 0 && armed_) close(world);
+}
+
+void Popup::close(World& world) {
     world.destroy(*this);
     if (closed_) closed_(world);
 }

@@ -1,5 +1,5 @@
 // The shared popup: a panel over a dimmed screen with a message, and either YES and NO or a tap to close it.
-// While it is open it alone takes the pointer.
+// While it is open it alone takes the pointer. It closes without a sound.
 #pragma once
 
 #include <functional>
@@ -15,8 +15,13 @@ inline constexpr int kPopupDepth = -10000;
 
 class Popup : public Instance {
   public:
-    // A notice, closed by a release anywhere; `closed` runs then.
-    Popup(const Settings& settings, std::string message, std::function<void(World&)> closed = {});
+    enum class Closes {
+        on_release,  // at a release anywhere whose press began on it
+        on_press,    // at any press anywhere
+    };
+    // A notice; `closed` runs when it closes.
+    Popup(const Settings& settings, std::string message, std::function<void(World&)> closed = {},
+          Closes closes = Closes::on_release);
 
     void on_create(World& world) override;
     void on_press(World& world, int touch, Vec2 at) override;
@@ -28,7 +33,12 @@ class Popup : public Instance {
     bool armed_ = false;  // a press began on the popup: the release of a press made before it opened closes nothing
     const Settings& settings_;
     std::string message_;
+
+  private:
+    void close(World& world);
+
     std::function<void(World&)> closed_;
+    Closes closes_;
 };
 
 // An asynchronous yes/no question. Its answer reaches every instance in the next frame, as on_answer(id, yes).

@@ -58,6 +58,7 @@ bool tocou(const std::vector<int>& sons, Som som) {
 TEST(MatchClock, KickOffShowsFiveZeroStampsAndEmptyRowsAndStartsTheCrowd) {
     Partida p;
     ASSERT_NE(p.relogio(), nullptr);
+    p.d.wait();  // the match room's first frame
     const std::vector<std::string> textos = p.d.texts();
     EXPECT_EQ(vezes(textos, "0"), 5 + 2);  // the five stamps and both scores
     EXPECT_EQ(p.relogio()->texto, 0);

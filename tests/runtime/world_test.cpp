@@ -85,6 +85,29 @@ TEST(World, HandlersRunInTheFrameOrder) {
               (std::vector<std::string>{"a:begin", "a:timer2", "a:press", "a:update", "a:animation_end", "a:draw"}));
 }
 
+TEST(World, ARoomIsFirstDrawnAfterItsFirstUpdateAndTheFrameOfTheChangeShowsTheOldOne) {
+    Log log;
+    Random random{1};
+    World world{[&](World& w, int room) {
+                    if (room == 1) w.release_textures();
+                    w.create<Probe>({100, 100}, log, "room" + std::to_string(room));
+                },
+                random, nullptr};
+    world.step({});  // the first room, at start
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"room0:begin", "room0:update", "room0:draw"}));
+    log.lines.clear();
+    world.go_to(1);
+    const FrameOutput change = world.step({});
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"room0:begin", "room0:update", "room0:draw"}));
+    EXPECT_FALSE(change.release_textures);  // the room drawn is still the old one
+    EXPECT_EQ(world.room(), 1);
+    log.lines.clear();
+    const FrameOutput first = world.step({});
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"room1:begin", "room1:update", "room1:draw"}));
+    EXPECT_TRUE(first.release_textures);
+    EXPECT_FALSE(world.step({}).release_textures);
+}
+
 TEST(World, AReleaseWhosePressBeganInAnotherRoomReachesNothing) {
     Fixture f;
     f.world.step({});

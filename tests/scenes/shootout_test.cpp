@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -124,6 +125,34 @@ TEST(ShootOut, TheOpponentKicksAfterTheCountdownWithTheStrengthOfHisCup) {
     EXPECT_GE(bola->speed, 8.5);
     EXPECT_LE(bola->speed, 9);
     EXPECT_EQ(bola->curvaChute, 0);
+}
+
+TEST(ShootOut, TheOpponentKicksThreeSecondsAfterTheOwnKeeperComesInEachNumeralShownASecond) {
+    Driver d(8, empate());
+    d.click({500, 320});
+    d.click({500, 170});
+    d.click({658, 46});  // the cup badge: the bracket sends the level tie to the shoot-out
+    d.wait(2);
+    ASSERT_EQ(d.room(), static_cast<int>(Room::disputa_penalti));
+    World& w = d.game().world();
+    test::chutar(d, {-40, 150}, {0, -20});  // the player's first kick; its banner brings his own keeper
+    for (int f = 0; f < 600 && !vez_do_adversario(w); ++f) d.wait();
+    ASSERT_TRUE(vez_do_adversario(w));
+    // Frame 0 is the first that shows him; the opponent kicks in frame 180.
+    std::map<std::string, int> frames_shown;
+    int kick = -1;
+    for (int frame = 0; frame <= 240; ++frame) {
+        if (frame > 0) d.wait();
+        if (const BolaPenalti* b = w.first<BolaPenalti>(); b && b->chutou) {
+            kick = frame;
+            break;
+        }
+        for (const DrawCommand& c : d.frame().draw.commands)
+            if (const auto* t = std::get_if<DrawText>(&c); t && t->pos == d.frame().view.min + Vec2{500, 420})
+                frames_shown[t->text] += 1;
+    }
+    EXPECT_EQ(kick, 180);
+    EXPECT_EQ(frames_shown, (std::map<std::string, int>{{"3", 60}, {"2", 60}, {"1", 60}}));
 }
 
 TEST(ShootOut, TheDiveAreaMarksASideThatStaysForTheNextKicks) {

@@ -134,6 +134,35 @@ TEST(CupTieTest, ALevelTieGoesToPenaltiesUnsavedAndTheShootOutsWinPassesAndSaves
     EXPECT_TRUE(s.in(Room::copa2_class));
 }
 
+TEST(CupTieTest, TheTiesNoticesCloseAtAnyPressSilently) {
+    struct Caso {
+        double eu, voce;
+        const char* texto;
+        Room depois;  // where the player is once it closes
+    };
+    for (const Caso k : {Caso{2, 1, "You passed, congratulations!", Room::copa2_class},
+                         Caso{0, 2, "You lost the cup.", Room::eventos}}) {
+        SCOPED_TRACE(k.texto);
+        Season s([&](Career& c) {
+            c.valores.copa = 2;
+            c.eliminatoria = {3, k.eu, k.voce, false};
+        });
+        s.d->click({658, 46});  // the cup badge
+        s.d->wait();
+        ASSERT_TRUE(s.d->shows(k.texto));
+        s.d->take_sounds();
+        s.d->press({100, 300});
+        EXPECT_FALSE(s.d->shows(k.texto));
+        EXPECT_EQ(s.career().eliminatoria.eu + s.career().eliminatoria.voce, 0);
+        EXPECT_EQ(s.career().eliminatoria.copa, k.voce > k.eu ? 1 : 3);
+        EXPECT_TRUE(s.in(k.depois));
+        s.d->release();
+        s.d->wait();
+        EXPECT_TRUE(s.in(k.depois));
+        EXPECT_TRUE(s.d->take_sounds().empty());
+    }
+}
+
 TEST(CupTieTest, AFinalLostOnAggregateEndsTheCupAndRedrawsTheOpponents) {
     Season s([](Career& c) {
         c.valores.copa = 3;

@@ -5,6 +5,7 @@
 #include "season/league_cup_fixture.h"
 #include "season/play_button.h"
 #include "season/post_match_panel.h"
+#include "season/season_end.h"
 #include "art/raster.h"
 #include "art/season_art.h"
 
@@ -34,6 +35,27 @@ TEST(PlayTest, AFullSquadPlaysWithoutCoachOrStadiumAndAnEmptyPlaceIsRefusedOnce)
     EXPECT_TRUE(falta.d->shows("You need a full team!"));
     mostrar_aviso(falta.world(), Aviso::precisa_time);
     EXPECT_EQ(falta.world().all<AvisoPopup>().size(), 1u);
+    // The notice goes at the release of a press on it, silently.
+    falta.d->take_sounds();
+    falta.d->press({240, 460});
+    falta.d->wait();
+    EXPECT_TRUE(falta.d->shows("You need a full team!"));
+    falta.d->release();
+    EXPECT_FALSE(falta.d->shows("You need a full team!"));
+    EXPECT_TRUE(falta.d->take_sounds().empty());
+}
+
+TEST(PlayTest, PlayActsOnAReleaseOverItWhereverThePressBegan) {
+    for (const Vec2 from : {Vec2{700, 300}, Vec2{240, 460}}) {
+        Season s(full_squad);
+        s.go(Room::times);
+        s.d->press(from);
+        s.d->move({700, 320});  // over nothing
+        s.d->move({240, 460});  // over PLAY
+        s.d->release();
+        s.d->wait();
+        EXPECT_TRUE(s.in(Room::jogo)) << from.x;
+    }
 }
 
 TEST(PlayTest, WhileTheSeasonEndPanelStandsPlayIsHiddenAndStartsNothing) {
@@ -44,11 +66,16 @@ TEST(PlayTest, WhileTheSeasonEndPanelStandsPlayIsHiddenAndStartsNothing) {
     });
     s.go(Room::times);
     EXPECT_FALSE(s.d->shows("PLAY"));
-    // The press on the hidden button ends the season; its release starts no match.
-    s.d->click({240, 460});
-    s.d->wait(2);
+    // The press on the hidden button ends the season, and the button shows again; then, like any button, it acts
+    // on the release over it.
+    s.d->press({240, 460});
+    EXPECT_FALSE(season_end_open(s.world()));
+    s.d->wait();
     EXPECT_TRUE(s.in(Room::times));
     EXPECT_TRUE(s.d->shows("PLAY"));
+    s.d->release();
+    s.d->wait();
+    EXPECT_TRUE(s.in(Room::jogo));
 }
 
 struct Linhas {

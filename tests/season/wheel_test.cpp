@@ -9,6 +9,7 @@
 #include "support/saves.h"
 #include "gamestate/context.h"
 #include "art/bank_art.h"
+#include "art/sounds.h"
 #include "runtime/key_value_file.h"
 
 namespace hfc {
@@ -69,9 +70,11 @@ TEST(Wheel, ASpinSpendsTheTurnAtOnceStopsUnderTheCapAndPaysItsPrizeOnce) {
     EXPECT_EQ(r.salvo().number("Dinheiro", "Money"), 1000);
     EXPECT_TRUE(r.d.shows("You win " + std::to_string(premio) + "$"));
 
-    r.d.click({950, 42});  // the box holds the screen: this release pays the prize instead
+    r.d.take_sounds();
+    r.d.click({950, 42});  // the box holds the screen: this release pays the prize instead, with no click
     EXPECT_EQ(r.d.room(), static_cast<int>(Room::roleta));
     EXPECT_EQ(r.career().valores.Money, 1000 + premio);
+    EXPECT_TRUE(r.d.take_sounds().empty());
     r.d.wait(2);
     EXPECT_EQ(r.salvo().number("Dinheiro", "Money"), 1000 + premio);  // paying the prize is saved at once
 
@@ -79,8 +82,10 @@ TEST(Wheel, ASpinSpendsTheTurnAtOnceStopsUnderTheCapAndPaysItsPrizeOnce) {
     r.d.click(kGirar);
     EXPECT_EQ(r.career().valores.Money, 1000 + premio);
     EXPECT_FALSE(r.roleta().girar);
+    r.d.take_sounds();
     r.d.click({950, 42});
     EXPECT_EQ(r.d.room(), static_cast<int>(Room::eventos));
+    EXPECT_EQ(r.d.take_sounds(), std::vector<int>{static_cast<int>(Som::click2)});
 }
 
 TEST(Wheel, APrizeStillShownWhenTheProgramEndsIsPaidAndStored) {

@@ -124,10 +124,10 @@ TEST(Intro, PlaysFromStartToTheHubThroughTheArrowAlone) {
     d.take_sounds();
     d.press(kPosicaoAvancar);
     d.release();
-    EXPECT_TRUE(d.frame().release_textures);
     EXPECT_EQ(d.take_sounds(), std::vector<int>{static_cast<int>(Som::click2)});
     d.wait();
     EXPECT_EQ(d.room(), room(Room::controle_time));
+    EXPECT_TRUE(d.frame().release_textures);  // with the hub's first frame
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "gallery/play.h"
 #include "gallery/reach.h"
 #include "support/saves.h"
+#include "scenes/shootout/shootout_scene.h"
+#include "match/banner.h"
 #include "match/clock.h"
 
 namespace gallery {
@@ -57,6 +59,16 @@ Reach correr(Vec2 centro, Vec2 para, int quadros) {
 
 Reach waits(int frames) {
     return [=](Driver& d) { d.wait(frames); };
+}
+
+// Until the player's next shoot-out kick can be aimed: every kick before it booked, whatever their banners' waits.
+void until_own_kick(Driver& d) {
+    const hfc::World& w = d.game().world();
+    for (int i = 0; i < 600; ++i) {
+        const hfc::BolaPenalti* bola = w.first<hfc::BolaPenalti>();
+        if (bola && bola->mira_aberta(w) && !w.exists<hfc::Banner>()) return;
+        d.wait();
+    }
 }
 
 }  // namespace
@@ -176,7 +188,7 @@ std::vector<Screen> scene_screens() {
                  chutar(d, {k * 30 - 30.0, 150}, {0, -40});
                  d.wait(130);
                  d.click({k == 1 ? 600.0 : 400.0, 90});
-                 d.wait(260);
+                 until_own_kick(d);
              }
              d.wait(2);
          }),

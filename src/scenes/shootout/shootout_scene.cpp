@@ -2,6 +2,7 @@
 #include "scenes/shootout/shootout_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "match/season_link.h"
 #include "gamestate/context.h"
@@ -100,6 +101,7 @@ LadoMarcado lado_da_marca(Vec2 centro, Vec2 marca) {
 // ---- controller ----
 
 void CtrlPenaltis::on_update(World& world) {
+    if (std::exchange(contagem_pedida_, false)) set_timer(kTimerContagem, kSegundo);
     if (cobranca_time && cobrou_penalti) {
         cobrador = std::min(cobrador + 1, 5);
         cobranca += 1;
@@ -323,7 +325,7 @@ GoleiroPenalti::GoleiroPenalti(bool do_time_)
 
 void GoleiroPenalti::on_create(World& world) {
     if (!do_time) return;
-    if (CtrlPenaltis* c = world.first<CtrlPenaltis>()) c->set_timer(kTimerContagem, kSegundo);
+    if (CtrlPenaltis* c = world.first<CtrlPenaltis>()) c->pedir_contagem();
 }
 
 void GoleiroPenalti::on_update(World& world) {

@@ -51,8 +51,15 @@ class CtrlPenaltis : public Instance {
     int seg = 3;
     bool decidido = false;  // the result is in the tie
 
+    // The player's keeper has come into goal: the countdown to the opponent's kick starts.
+    void pedir_contagem() { contagem_pedida_ = true; }
+
   private:
     void encerrar(World& world);
+
+    // Armed at this controller's next update rather than where it is asked for: the keeper comes with a banner's
+    // timer, and a timer set in the timer phase can lose a frame there, which the "3" would not show.
+    bool contagem_pedida_ = false;
 };
 
 // box_marca_penalti_time and box_marca_penalti_adv.
