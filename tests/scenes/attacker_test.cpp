@@ -62,6 +62,7 @@ TEST(Attacker, AChargedKickGoesWhereHeFacesWithAPowerNeverReset) {
 TEST(Attacker, TheViewIsAsWideAsTheOtherRoomsAndThePitchFillsIt) {
     Driver d(1, test::arquivos_com_elenco(test::Elenco::melhor));
     abrir_ataque(d, false);
+    d.wait(1);  // the frame that opens the scene still shows the match screen
     const Box v = d.frame().view;
     EXPECT_NEAR((v.max.x - v.min.x) / (v.max.y - v.min.y), 1000.0 / 562, 1e-9);
     EXPECT_EQ(v.min.y, 0);
