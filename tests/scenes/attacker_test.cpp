@@ -9,6 +9,7 @@
 
 #include "scenes/scene_fixture.h"
 #include "art/goal_art.h"
+#include "art/joystick_art.h"
 
 namespace hfc {
 namespace {
@@ -37,11 +38,17 @@ TEST(Attacker, AChargedKickGoesWhereHeFacesWithAPowerNeverReset) {
     d.press({600, 300}, 1);
     d.wait(30);
     EXPECT_DOUBLE_EQ(botao->forca_chute, a->chute / 1.4);
-    // "MAX" at the cap, black, centred a little above the bar in the middle of the view.
-    bool max_em_lugar = false;
-    for (const DrawCommand& c : d.frame().draw.commands)
+    // The bar's grey frame from (400, 600) to (600, 620) of the view, and "MAX" at the cap, black, centred at
+    // (500, 602), however wide the view.
+    const Vec2 v = d.frame().view.min;
+    bool moldura_em_lugar = false, max_em_lugar = false;
+    for (const DrawCommand& c : d.frame().draw.commands) {
+        if (const auto* r = std::get_if<DrawRect>(&c); r && r->colour == 0x808080)
+            moldura_em_lugar = r->box.min - v == Vec2{400, 600} && r->box.max - v == Vec2{600, 620};
         if (const auto* t = std::get_if<DrawText>(&c); t && t->text == "MAX")
-            max_em_lugar = t->pos - d.frame().view.min == Vec2{kVistaAtacante.x / 2, 602} && t->style.colour == kBlack;
+            max_em_lugar = t->pos - v == Vec2{500, 602} && t->style.colour == kBlack;
+    }
+    EXPECT_TRUE(moldura_em_lugar);
     EXPECT_TRUE(max_em_lugar);
     d.release(1);
     d.wait(1);
@@ -58,7 +65,8 @@ TEST(Attacker, AChargedKickGoesWhereHeFacesWithAPowerNeverReset) {
 }
 
 // A wide window shows no bars: the view has the other rooms' shape over the whole room's height, centred on it, the
-// pitch and stands are painted across all of it, and the controls keep to its edges as in the defending run.
+// pitch and stands are painted across all of it, and the joystick and the kick button stand where they always do
+// from the view's top-left corner.
 TEST(Attacker, TheViewIsAsWideAsTheOtherRoomsAndThePitchFillsIt) {
     Driver d(1, test::arquivos_com_elenco(test::Elenco::melhor));
     abrir_ataque(d, false);
@@ -78,8 +86,14 @@ TEST(Attacker, TheViewIsAsWideAsTheOtherRoomsAndThePitchFillsIt) {
     EXPECT_TRUE(campo_cobre);
     const World& w = d.game().world();
     EXPECT_EQ(w.first<ObjJoyVir>()->pos - v.min, kJoystickAtacante);
-    EXPECT_NEAR(w.first<BotaoChute>()->pos.x - v.min.x, v.max.x - v.min.x - kJoystickAtacante.x, 1e-9);
-    EXPECT_EQ(w.first<BotaoChute>()->pos.y - v.min.y, kJoystickAtacante.y);
+    int botoes = 0;
+    for (const DrawCommand& c : d.frame().draw.commands)
+        if (const auto* p = std::get_if<DrawPicture>(&c); p && p->picture == &pictures::botao_chute()) {
+            EXPECT_EQ(p->pos - v.min, (Vec2{850, 540}));
+            EXPECT_EQ(p->angle, 315);
+            ++botoes;
+        }
+    EXPECT_EQ(botoes, 1);
 }
 
 TEST(Attacker, AReleaseWithNoChargeLeavesTheBallStillAndMisses) {

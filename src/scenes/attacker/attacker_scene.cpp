@@ -236,8 +236,7 @@ void build_atacante(World& world) {
     d1.velocidade = velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeDefensor);
     d2.velocidade = velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeDefensor);
     bola.pos = bola_nos_pes(atacante.pos, atacante.direction, bola.distancia, bola.distanciaX, bola.choice);
-    auto& botao = world.create<BotaoChute>({0, 0}, atacante.chute, kVistaAtacante.x);
-    botao.pos = g.view_pos + botao.na_vista();
+    world.create<BotaoChute>(g.view_pos + BotaoChute::na_vista(), atacante.chute);
 }
 
 }  // namespace hfc

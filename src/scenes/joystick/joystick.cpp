@@ -13,14 +13,13 @@ namespace hfc {
 namespace {
 
 constexpr Vec2 kLugarCarrinho{850, 420};  // from the view's top-left corner
-constexpr Vec2 kLugarChute{850, 540};     // in a view 1000 wide
+constexpr Vec2 kLugarChute{850, 540};     // from the view's top-left corner, whatever its width
 constexpr int kTimerCarrinho = 0;
 constexpr double kDivisorMaximo = 1.4;                // the charge's cap is the kick strength / 1.4
 constexpr double kPassosCarga = 30;                   // a frame of charge adds the kick strength / 30
 constexpr double kPixelsPorForca = 14;                // the bar's fill, px per unit of power
-constexpr Box kMolduraBarra{{400, 600}, {600, 620}};  // in a view 1000 wide
+constexpr Box kMolduraBarra{{400, 600}, {600, 620}};  // from the view's top-left corner too
 constexpr Vec2 kLugarMax{500, 602};                   // "MAX" at the cap, centred a little above the bar's middle
-constexpr double kLarguraPadrao = 1000;
 constexpr int kDepthControles = -600;
 
 // The smallest distance from a point to a box, 0 inside it.
@@ -90,7 +89,7 @@ void BotaoCarrinho::draw(const World& world, DrawList& out) const {
     out.picture(*picture, 0, pos, {1, 1}, 0, joy && joy->dirigindo() ? 1 : 0.5);
 }
 
-BotaoChute::BotaoChute(double chute_, double largura_vista_) : chute(chute_), largura_vista(largura_vista_) {
+BotaoChute::BotaoChute(double chute_) : chute(chute_) {
     picture = &pictures::botao_chute();
     depth = kDepthControles;
 }
@@ -110,10 +109,10 @@ void BotaoChute::on_update(World& world) {
     }
 }
 
-Vec2 BotaoChute::na_vista() const { return kLugarChute + Vec2{largura_vista - kLarguraPadrao, 0}; }
+Vec2 BotaoChute::na_vista() { return kLugarChute; }
 
 void BotaoChute::draw(const World& world, DrawList& out) const {
-    const Vec2 v = world.view_pos() + Vec2{(largura_vista - kLarguraPadrao) / 2, 0};  // the bar stays in the middle
+    const Vec2 v = world.view_pos();
     if (forca_chute > 0 && botao_apertado) {
         const Box moldura{v + kMolduraBarra.min, v + kMolduraBarra.max};
         out.rect(moldura, 0x808080, 0.5);

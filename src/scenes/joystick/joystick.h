@@ -47,16 +47,13 @@ inline constexpr int kEsperaCarrinho = 36;  // 0.6 s between two tackles of a he
 // botao_chute: holding the second touch charges the kick, releasing it kicks.
 class BotaoChute : public Instance {
   public:
-    // In a view `largura_vista` wide: the button as far in from its right edge as the joystick is from its left,
-    // the power bar in its middle.
-    BotaoChute(double chute_, double largura_vista);
+    explicit BotaoChute(double chute_);
     void on_update(World& world) override;
     void draw(const World& world, DrawList& out) const override;
     // The button's centre, from the view's top-left corner.
-    [[nodiscard]] Vec2 na_vista() const;
+    [[nodiscard]] static Vec2 na_vista();
 
     double chute;            // the forward's kick strength
-    double largura_vista;    // view units
     double forca_chute = 0;  // charged power, px per frame; never reset
     double forca_max = 0;    // chute / 1.4
     bool botao_apertado = false;
