@@ -1,6 +1,8 @@
 // The save service and the safe writer.
 #include "gamestate/save_service.h"
 
+#include <utility>
+
 #include "gamestate/settings_file.h"
 #include "ui/popup.h"
 
@@ -19,6 +21,10 @@ void notice(World& world, const Tri& text) {
     const Context& ctx = context(world);
     world.create<Popup>(world.view_pos() + world.geometry().view_size * 0.5, ctx.settings,
                         std::string(text.in(ctx.settings.idioma)));
+    if (SaveService* service = world.first<SaveService>()) {
+        service->told = &text;
+        service->told_in = world.room();
+    }
 }
 
 // The settings file after a written slot file: its damaged copy first, then the file itself.
@@ -53,6 +59,7 @@ Saved save_slot(Context& ctx, SaveKind kind) {
 SaveService::SaveService() { persistent = true; }
 
 void SaveService::on_update(World& world) {
+    if (const Tri* last = std::exchange(told, nullptr); last && told_in != world.room()) notice(world, *last);
     Context& ctx = context(world);
     if (!ctx.slot || !ctx.slot->salvar) return;
     const Saved saved = save_slot(ctx, SaveKind::service);

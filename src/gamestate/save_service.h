@@ -3,6 +3,7 @@
 
 #include "gamestate/context.h"
 #include "gamestate/slot_file.h"
+#include "ui/tri.h"
 
 namespace hfc {
 
@@ -18,6 +19,12 @@ class SaveService : public Instance {
   public:
     SaveService();
     void on_update(World& world) override;
+
+    // The notice told at the last save and the screen it stood on. A save served in the frame that leaves a screen
+    // (a back button, the post-match panel) tells it there, and the screen takes it along: the service tells it
+    // again on the next one.
+    const Tri* told = nullptr;
+    int told_in = -1;
 };
 
 // Tells the player, in the current language, that a save failed, or that it stored the slot but not the settings;

@@ -266,6 +266,26 @@ TEST(Saving, ASettingsFileThatCannotBeStoredLeavesTheSavesAndTheWayBackOpen) {
     EXPECT_TRUE(d.shows(not_stored));
 }
 
+// A save served in the frame that leaves a screen (the settings' back button here) tells the player on the screen
+// that follows: the one notice about the settings is not lost with the screen it was raised on.
+TEST(Saving, TheSettingsNoticeOutlivesTheScreenWhoseLeavingSaved) {
+    test::Driver d(1, {{"save1.ini", test::founded_save()}});
+    std::filesystem::create_directory(d.dir() + "/save_geral.ini");
+    d.click(kStart);
+    d.click(kSlot[0]);
+    d.click({50, 42});  // the settings
+    ASSERT_EQ(d.room(), room(Room::configuracoes));
+    d.click(kBack);
+    d.wait();
+    ASSERT_EQ(d.room(), room(Room::controle_time));
+    EXPECT_TRUE(d.shows(kSettingsNotStored));
+    d.click({500, 500});  // closes it
+    EXPECT_FALSE(d.shows(kSettingsNotStored));
+    d.click(kManualSave);
+    EXPECT_TRUE(d.shows("SAVED GAME!"));
+    EXPECT_FALSE(d.shows(kSettingsNotStored));  // told once
+}
+
 TEST(Saving, BackToTitleSavesAtThePressAndRestartsAtALaterRelease) {
     test::Driver d(1, {{"save1.ini", test::founded_save()}});
     d.click(kStart);
