@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -671,6 +672,20 @@ P3 unit(P3 a) {
 
 double dot3(P3 a, P3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
+// What each side wears, in the order of Shirt.
+struct ShirtColours {
+    Colour shirt = 0, trim = 0, shorts = 0, socks = 0, gloves = 0;
+    bool keeper = false;
+};
+
+constexpr ShirtColours kShirts[] = {
+    {.shirt = 0x1f64aa, .trim = 0xf4efe2, .shorts = 0xf4efe2, .socks = 0x1f64aa},
+    {.shirt = 0x981d1d, .trim = 0xf4efe2, .shorts = 0x23232b, .socks = 0x981d1d},
+    {.shirt = 0xef7d22, .trim = 0x14294a, .shorts = 0x14294a, .socks = 0xef7d22, .gloves = 0xf4efe2, .keeper = true},
+    {.shirt = 0xf2c230, .trim = 0x23232b, .shorts = 0x23232b, .socks = 0xf2c230, .gloves = 0x2f3340, .keeper = true},
+};
+static_assert(std::size(kShirts) == static_cast<int>(Shirt::opponent_keeper) + 1);
+
 }  // namespace
 
 int facing_sector(double heading_degrees) {
@@ -701,39 +716,15 @@ Kit make_kit(Shirt shirt, std::uint32_t seed) {
     k.hair_style = static_cast<int>((h >> 9) % 6);
     k.number = 2 + static_cast<int>((h >> 14) % 20);
     k.boots = 0x1b1e26;
-    switch (shirt) {
-        case Shirt::own:
-            k.shirt = 0x1f64aa;
-            k.trim = 0xf4efe2;
-            k.shorts = 0xf4efe2;
-            k.socks = 0x1f64aa;
-            break;
-        case Shirt::opponent:
-            k.shirt = 0x981d1d;
-            k.trim = 0xf4efe2;
-            k.shorts = 0x23232b;
-            k.socks = 0x981d1d;
-            break;
-        case Shirt::own_keeper:
-            k.shirt = 0xef7d22;
-            k.trim = 0x14294a;
-            k.shorts = 0x14294a;
-            k.socks = 0xef7d22;
-            k.gloves = 0xf4efe2;
-            k.keeper = true;
-            k.number = 1;
-            break;
-        case Shirt::opponent_keeper:
-            k.shirt = 0xf2c230;
-            k.trim = 0x23232b;
-            k.shorts = 0x23232b;
-            k.socks = 0xf2c230;
-            k.gloves = 0x2f3340;
-            k.keeper = true;
-            k.number = 1;
-            break;
-    }
-    if (!k.keeper) k.gloves = k.skin;
+    const ShirtColours& colours = kShirts[static_cast<int>(shirt)];
+    k.shirt = colours.shirt;
+    k.trim = colours.trim;
+    k.shorts = colours.shorts;
+    k.socks = colours.socks;
+    k.keeper = colours.keeper;
+    // An outfield player's hands are bare; a keeper wears number 1.
+    k.gloves = k.keeper ? colours.gloves : k.skin;
+    if (k.keeper) k.number = 1;
     return k;
 }
 
