@@ -471,17 +471,23 @@ void paint_part(DirectPaint& paint, const Part& p, double grow, DirectColour c) 
     }
 }
 
+// His ears: circles of `radius` in his skin, `light` times as bright, outlined in ink of `ink_alpha`, `ink_width` wide.
+void paint_ears(cairo_t* cr, const Face& f, double radius, double light, double ink_alpha, double ink_width) {
+    for (Vec2 e : f.ears) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, e.x, e.y, radius, 0, 2 * kPi);
+        source(cr, lit(f.skin, light));
+        cairo_fill_preserve(cr);
+        source(cr, rgb(kInk), ink_alpha);
+        cairo_set_line_width(cr, ink_width);
+        cairo_stroke(cr);
+    }
+}
+
 void paint_face(cairo_t* cr, const Face& f) {
     if (!f.shown) {
-        for (Vec2 e : f.ears) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, e.x, e.y, 1.25, 0, 2 * kPi);
-            source(cr, lit(f.skin, 0.92));
-            cairo_fill_preserve(cr);
-            source(cr, rgb(kInk), 0.55);
-            cairo_set_line_width(cr, 0.45);
-            cairo_stroke(cr);
-        }
+        // Seen from behind, the ears stand out a little more.
+        paint_ears(cr, f, 1.25, 0.92, 0.55, 0.45);
         return;
     }
     cairo_save(cr);
@@ -504,15 +510,7 @@ void paint_face(cairo_t* cr, const Face& f) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
-    for (Vec2 e : f.ears) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, e.x, e.y, 1.2, 0, 2 * kPi);
-        source(cr, lit(f.skin, 0.93));
-        cairo_fill_preserve(cr);
-        source(cr, rgb(kInk), 0.5);
-        cairo_set_line_width(cr, 0.4);
-        cairo_stroke(cr);
-    }
+    paint_ears(cr, f, 1.2, 0.93, 0.5, 0.4);
     for (size_t i = 0; i + 1 < f.brows.size(); i += 2) {
         cairo_move_to(cr, f.brows[i].x, f.brows[i].y);
         cairo_line_to(cr, f.brows[i + 1].x, f.brows[i + 1].y);
