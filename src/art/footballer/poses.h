@@ -1,7 +1,7 @@
 // The footballer's poses: the joint angles of a pose, and the frame of an animation as a pose.
 #pragma once
 
-#include "art/figure.h"
+#include "art/footballer/figure.h"
 
 namespace hfc {
 

@@ -1,6 +1,6 @@
 // Tests of the jointed figure: the frame counts the scenes play, pictures and shapes inside their bounds, the feet
 // at the origin, and the contacts the scenes need (the keeper's line, his dives, the wall's jump, the slide).
-#include "art/figure.h"
+#include "art/footballer/figure.h"
 
 #include <gtest/gtest.h>
 

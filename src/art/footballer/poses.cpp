@@ -1,5 +1,5 @@
 // The footballer's keyframes, one row a pose, and the curve that runs a frame's pose between them.
-#include "art/figure_poses.h"
+#include "art/footballer/poses.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // The jointed footballer: his skeleton for a pose, the turn to eight headings, the painting and the shapes built
 // from one set of projected joints; also the ball, its shadow and the glove.
-#include "art/figure.h"
+#include "art/footballer/figure.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "art/direct_paint.h"
-#include "art/figure_poses.h"
+#include "art/footballer/poses.h"
 
 namespace hfc {
 
