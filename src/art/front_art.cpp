@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "art/figure.h"
 #include "art/fonts.h"
+#include "art/footballer/figure.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
 

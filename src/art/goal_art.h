@@ -4,7 +4,7 @@
 // The zones the ball meets are built from the geometry below, so the posts on the grass are the posts it hits.
 #pragma once
 
-#include "art/figure.h"
+#include "art/footballer/figure.h"
 #include "runtime/picture.h"
 #include "runtime/shape.h"
 

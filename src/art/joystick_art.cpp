@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/figure.h"
+#include "art/footballer/figure.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
 

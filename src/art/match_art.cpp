@@ -1,8 +1,8 @@
 // Painters of the match screen.
 #include "art/match_art.h"
 
-#include "art/figure.h"
 #include "art/fonts.h"
+#include "art/footballer/figure.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
 

@@ -4,7 +4,7 @@
 // keeper-save target.
 #pragma once
 
-#include "art/figure.h"
+#include "art/footballer/figure.h"
 #include "runtime/picture.h"
 
 namespace hfc::pictures {

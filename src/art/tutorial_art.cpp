@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "art/figure.h"
 #include "art/fonts.h"
+#include "art/footballer/figure.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
 #include "art/portrait.h"

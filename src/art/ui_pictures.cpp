@@ -1,7 +1,7 @@
 // Painters of the shared widgets.
 #include "art/ui_pictures.h"
 
-#include "art/figure.h"
+#include "art/footballer/figure.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
 

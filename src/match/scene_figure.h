@@ -3,7 +3,7 @@
 // motion helpers the scenes' figures share.
 #pragma once
 
-#include "art/figure.h"
+#include "art/footballer/figure.h"
 #include "runtime/world.h"
 
 namespace hfc {

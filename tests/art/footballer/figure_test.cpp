@@ -1,11 +1,12 @@
 // Tests of the jointed figure: the frame counts the scenes play, pictures and shapes inside their bounds, the feet
 // at the origin, and the contacts the scenes need (the keeper's line, his dives, the wall's jump, the slide).
-#include "art/figure.h"
+#include "art/footballer/figure.h"
 
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -13,22 +14,12 @@
 namespace hfc {
 namespace {
 
-constexpr Anim kAll[] = {Anim::standing,
-                         Anim::running,
-                         Anim::receiving,
-                         Anim::kicking,
-                         Anim::heading,
-                         Anim::sliding,
-                         Anim::wall,
-                         Anim::keeper_ready,
-                         Anim::keeper_guard,
-                         Anim::keeper_walk,
-                         Anim::keeper_dive_low,
-                         Anim::keeper_dive_medium,
-                         Anim::keeper_dive_high,
-                         Anim::keeper_jump,
-                         Anim::keeper_hold,
-                         Anim::keeper_corner_dive};
+// Every animation, in the order of Anim.
+std::array<Anim, kAnimCount> all_anims() {
+    std::array<Anim, kAnimCount> all{};
+    for (int i = 0; i < kAnimCount; ++i) all[i] = static_cast<Anim>(i);
+    return all;
+}
 
 std::string name(Anim a, int frame = -1, int sector = -1) {
     std::string s = "anim " + std::to_string(static_cast<int>(a));
@@ -87,7 +78,7 @@ TEST(FigureSectors, FollowTheHeadingLimits) {
 TEST(FigurePictures, StayInsideTheirBoundsAndHaveAShape) {
     constexpr double kScale = 2;  // pixels per unit, so that half a unit shows
     constexpr int kMargin = 6;    // units around the bounds
-    for (Anim a : kAll) {
+    for (Anim a : all_anims()) {
         const Box b = figure_bounds(a);
         ASSERT_LT(b.min.x, b.max.x) << name(a);
         const int w = static_cast<int>((b.max.x - b.min.x + 2 * kMargin) * kScale);

@@ -1,14 +1,16 @@
-// The jointed footballer: his pose model and keyframes, the turn to eight headings, the painting and the shapes
-// built from one set of projected joints; also the ball, its shadow and the glove.
-#include "art/figure.h"
+// The jointed footballer: his skeleton for a pose, the turn to eight headings, the painting and the shapes built
+// from one set of projected joints; also the ball, its shadow and the glove.
+#include "art/footballer/figure.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "art/direct_paint.h"
+#include "art/footballer/poses.h"
 
 namespace hfc {
 
@@ -77,656 +79,6 @@ P3 limb_dir(double swing, double out, double s) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The pose: joint angles in degrees, distances in units.
-
-struct Limb {
-    double swing = 0;  // forward from hanging down
-    double out = 0;    // away from the body's middle
-    double bend = 0;   // knee back, elbow forward
-    double point = 0;  // toes stretched in line with the shin
-};
-
-struct Pose {
-    Limb leg[2] = {};  // [0] his left, [1] his right
-    Limb arm[2] = {};
-    double lean = 0;   // trunk forward
-    double tilt = 0;   // trunk to his right
-    double twist = 0;  // shoulders counter-clockwise seen from above
-    double nod = 0;    // chin down
-    double pitch = 0;  // whole body forward about the hips; negative falls back
-    double roll = 0;   // whole body about his forward axis, toward his right
-    double side = 0;   // the body carried to his right
-    double ahead = 0;  // and forward
-    double lift = 0;   // clear of the ground
-};
-
-constexpr int kPoseValues = 25;
-
-std::array<double, kPoseValues> values_of(const Pose& p) {
-    std::array<double, kPoseValues> v{};
-    int i = 0;
-    for (const Limb* l : {&p.leg[0], &p.leg[1], &p.arm[0], &p.arm[1]}) {
-        v[i++] = l->swing;
-        v[i++] = l->out;
-        v[i++] = l->bend;
-        v[i++] = l->point;
-    }
-    for (double x : {p.lean, p.tilt, p.twist, p.nod, p.pitch, p.roll, p.side, p.ahead, p.lift}) v[i++] = x;
-    return v;
-}
-
-Pose pose_of(const std::array<double, kPoseValues>& v) {
-    Pose p;
-    int i = 0;
-    for (Limb* l : {&p.leg[0], &p.leg[1], &p.arm[0], &p.arm[1]}) {
-        l->swing = v[i++];
-        l->out = v[i++];
-        l->bend = v[i++];
-        l->point = v[i++];
-    }
-    for (double* x : {&p.lean, &p.tilt, &p.twist, &p.nod, &p.pitch, &p.roll, &p.side, &p.ahead, &p.lift}) *x = v[i++];
-    return p;
-}
-
-// The same pose with left and right swapped.
-Pose mirrored(Pose p) {
-    std::swap(p.leg[0], p.leg[1]);
-    std::swap(p.arm[0], p.arm[1]);
-    p.tilt = -p.tilt;
-    p.twist = -p.twist;
-    p.roll = -p.roll;
-    p.side = -p.side;
-    return p;
-}
-
-Pose with(Pose p, double lean, double nod) {
-    p.lean = lean;
-    p.nod = nod;
-    return p;
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Keyframes. Times are in picture frames; in-between frames follow a cubic through the keys that never overshoots
-// them, so a keeper's roll stops where its keys stop.
-
-struct Key {
-    double t;
-    Pose p;
-};
-
-struct AnimDef {
-    int frames = 1;
-    bool cyclic = false;
-    bool keeper = false;      // gloves the ball; the ground in front of his boots is his
-    bool holds_ball = false;  // the caught ball is in his arms
-    std::vector<Key> keys;
-};
-
-double tangent(double a, double b) {
-    if (a * b <= 0) return 0;
-    const double m = (a + b) / 2;
-    const double cap = 3 * std::min(std::abs(a), std::abs(b));
-    return std::clamp(m, -cap, cap);
-}
-
-Pose pose_at(const AnimDef& d, double t) {
-    const auto& k = d.keys;
-    const int n = static_cast<int>(k.size());
-    if (n == 1) return k[0].p;
-    const double period = d.frames;
-    if (d.cyclic) {
-        t = std::fmod(t, period);
-        if (t < 0) t += period;
-    } else {
-        t = std::clamp(t, k.front().t, k.back().t);
-    }
-    int i = 0;
-    while (i + 1 < n && k[i + 1].t <= t) ++i;
-    if (!d.cyclic && i == n - 1) return k.back().p;
-
-    struct At {
-        double t;
-        std::array<double, kPoseValues> v;
-    };
-    auto key = [&](int j) -> At {
-        if (d.cyclic) {
-            const int wraps = j < 0 ? -1 : j / n;
-            const int m = ((j % n) + n) % n;
-            return {k[m].t + wraps * period, values_of(k[m].p)};
-        }
-        const int m = std::clamp(j, 0, n - 1);
-        return {k[m].t, values_of(k[m].p)};
-    };
-    const At a = key(i - 1), b = key(i), c = key(i + 1), e = key(i + 2);
-    const double h = c.t - b.t;
-    const double u = h > 0 ? (t - b.t) / h : 0;
-    const double h00 = 2 * u * u * u - 3 * u * u + 1, h10 = u * u * u - 2 * u * u + u;
-    const double h01 = -2 * u * u * u + 3 * u * u, h11 = u * u * u - u * u;
-    std::array<double, kPoseValues> out{};
-    for (int v = 0; v < kPoseValues; ++v) {
-        const double before = b.t > a.t ? (b.v[v] - a.v[v]) / (b.t - a.t) : 0;
-        const double here = h > 0 ? (c.v[v] - b.v[v]) / h : 0;
-        const double after = e.t > c.t ? (e.v[v] - c.v[v]) / (e.t - c.t) : 0;
-        const double m0 = tangent(before, here), m1 = tangent(here, after);
-        out[v] = h00 * b.v[v] + h10 * h * m0 + h01 * c.v[v] + h11 * h * m1;
-    }
-    Pose p = pose_of(out);
-    p.lift = std::max(0.0, p.lift);
-    return p;
-}
-
-// The resting stances the keyframes start from.
-Pose stance() { return {.leg = {{3, 4, 6}, {3, 4, 6}}, .arm = {{-4, 9, 16}, {-4, 9, 16}}, .lean = 3}; }
-
-Pose keeper_stance() {
-    return {.leg = {{24, 19, 44}, {24, 19, 44}}, .arm = {{22, 60, 34}, {22, 60, 34}}, .lean = 20, .nod = -14};
-}
-
-Pose keeper_bob() {
-    Pose p = keeper_stance();
-    for (Limb& l : p.leg) {
-        l.swing += 4;
-        l.bend += 9;
-    }
-    for (Limb& a : p.arm) a.swing += 6;
-    p.lean = 23;
-    return p;
-}
-
-Pose keeper_dip() {
-    Pose p = keeper_stance();
-    for (Limb& l : p.leg) {
-        l.swing = 34;
-        l.bend = 68;
-    }
-    for (Limb& a : p.arm) a = {12, 46, 40};
-    p.lean = 26;
-    return p;
-}
-
-// Lying on his side after a dive to his left, hugging what he reached for.
-Pose keeper_down_left(double side) {
-    return {.leg = {{28, 10, 55}, {38, 4, 70}},
-            .arm = {{30, 150, 35}, {40, 140, 40}},
-            .lean = 12,
-            .nod = -18,
-            .roll = -90,
-            .side = side};
-}
-
-AnimDef make_def(Anim anim) {
-    AnimDef d;
-    switch (anim) {
-        case Anim::standing:
-            d.frames = 1;
-            d.keys = {{0, stance()}};
-            break;
-        case Anim::running: {
-            d.frames = 12;
-            d.cyclic = true;
-            // Half a stride from the right foot's landing; the other half is its mirror.
-            const Pose contact{.leg = {{-28, 3, 32, 20}, {34, 3, 12}},
-                               .arm = {{40, 10, 88}, {-34, 10, 72}},
-                               .lean = 12,
-                               .twist = -9,
-                               .nod = -4};
-            const Pose down{.leg = {{-12, 3, 78, 10}, {14, 3, 30}},
-                            .arm = {{22, 10, 88}, {-20, 10, 78}},
-                            .lean = 14,
-                            .twist = -5,
-                            .nod = -4};
-            const Pose passing{.leg = {{14, 3, 108}, {-6, 3, 16}},
-                               .arm = {{2, 10, 86}, {0, 10, 82}},
-                               .lean = 13,
-                               .nod = -4,
-                               .lift = 0.8};
-            const Pose flight{.leg = {{44, 3, 76}, {-30, 3, 30, 25}},
-                              .arm = {{-22, 10, 80}, {30, 10, 88}},
-                              .lean = 12,
-                              .twist = 6,
-                              .nod = -4,
-                              .lift = 2.6};
-            d.keys = {{0, contact},           {1.5, down},           {3, passing},           {4.5, flight},
-                      {6, mirrored(contact)}, {7.5, mirrored(down)}, {9, mirrored(passing)}, {10.5, mirrored(flight)}};
-            break;
-        }
-        case Anim::receiving:
-            d.frames = 8;
-            d.keys = {
-                {0, {.leg = {{5, 5, 12}, {5, 5, 12}}, .arm = {{-5, 22, 22}, {-5, 22, 22}}, .lean = 4}},
-                {2, {.leg = {{9, 6, 24}, {9, 6, 24}}, .arm = {{-22, 55, 30}, {-22, 55, 30}}, .lean = -15, .nod = 20}},
-                {4, {.leg = {{11, 6, 30}, {11, 6, 30}}, .arm = {{-16, 48, 34}, {-16, 48, 34}}, .lean = -6, .nod = 24}},
-                {6, {.leg = {{6, 5, 15}, {6, 5, 15}}, .arm = {{-6, 24, 24}, {-6, 24, 24}}, .lean = 2, .nod = 12}},
-                {7, with(stance(), 3, 6)}};
-            break;
-        case Anim::kicking:
-            d.frames = 16;
-            // His right foot strikes on frame 4; the swing follows through and settles by the last frame.
-            d.keys = {
-                {0,
-                 {.leg = {{12, 4, 22}, {-30, 4, 70, 30}},
-                  .arm = {{25, 35, 35}, {-25, 25, 30}},
-                  .lean = 8,
-                  .tilt = -4,
-                  .twist = 10}},
-                {2,
-                 {.leg = {{8, 4, 26}, {-50, 4, 104, 40}},
-                  .arm = {{20, 62, 30}, {-36, 36, 30}},
-                  .lean = 4,
-                  .tilt = -9,
-                  .twist = 16}},
-                {4,
-                 {.leg = {{4, 4, 18}, {24, 2, 30, 55}}, .arm = {{10, 72, 25}, {-16, 46, 30}}, .lean = 6, .tilt = -9}},
-                {6,
-                 {.leg = {{-4, 4, 10}, {80, 2, 6, 55}},
-                  .arm = {{-16, 56, 30}, {26, 36, 42}},
-                  .lean = -12,
-                  .tilt = -6,
-                  .twist = -14,
-                  .lift = 0.6}},
-                {8,
-                 {.leg = {{-2, 4, 12}, {70, 3, 16, 40}},
-                  .arm = {{-10, 46, 30}, {20, 30, 40}},
-                  .lean = -8,
-                  .tilt = -4,
-                  .twist = -10}},
-                {10,
-                 {.leg = {{2, 4, 14}, {40, 4, 36, 20}}, .arm = {{-5, 30, 25}, {5, 20, 30}}, .lean = 0, .twist = -4}},
-                {12, {.leg = {{3, 4, 10}, {14, 4, 24}}, .arm = {{-3, 15, 18}, {-3, 15, 18}}, .lean = 2}},
-                {15, stance()}};
-            break;
-        case Anim::heading:
-            d.frames = 12;
-            // Crouch, spring, arch back and snap the forehead through on frame 5, land.
-            d.keys = {
-                {0, {.leg = {{24, 4, 52}, {24, 4, 52}}, .arm = {{-36, 26, 40}, {-36, 26, 40}}, .lean = 18, .nod = -10}},
-                {2,
-                 {.leg = {{-2, 4, 10, 30}, {-2, 4, 10, 30}},
-                  .arm = {{60, 36, 45}, {60, 36, 45}},
-                  .lean = -8,
-                  .nod = -25,
-                  .lift = 3}},
-                {4,
-                 {.leg = {{-12, 4, 48, 30}, {-12, 4, 48, 30}},
-                  .arm = {{30, 70, 50}, {30, 70, 50}},
-                  .lean = -15,
-                  .nod = -22,
-                  .lift = 8.5}},
-                {5,
-                 {.leg = {{-4, 4, 40, 30}, {-4, 4, 40, 30}},
-                  .arm = {{10, 72, 42}, {10, 72, 42}},
-                  .lean = 14,
-                  .nod = 26,
-                  .lift = 9}},
-                {7,
-                 {.leg = {{5, 4, 30, 20}, {5, 4, 30, 20}},
-                  .arm = {{0, 56, 32}, {0, 56, 32}},
-                  .lean = 10,
-                  .nod = 14,
-                  .lift = 5}},
-                {9,
-                 {.leg = {{15, 4, 34}, {15, 4, 34}},
-                  .arm = {{-5, 36, 26}, {-5, 36, 26}},
-                  .lean = 8,
-                  .nod = 8,
-                  .lift = 1}},
-                {10, {.leg = {{22, 4, 46}, {22, 4, 46}}, .arm = {{-6, 26, 26}, {-6, 26, 26}}, .lean = 13, .nod = 4}},
-                {11, stance()}};
-            break;
-        case Anim::sliding:
-            d.frames = 16;
-            // Down on his left hip by frame 4, the right boot stretched along the ground, up again by frame 15.
-            d.keys = {{0, {.leg = {{-20, 4, 32}, {30, 4, 20}}, .arm = {{25, 20, 60}, {-25, 20, 60}}, .lean = 10}},
-                      {2,
-                       {.leg = {{6, 8, 62}, {58, 4, 8, 20}},
-                        .arm = {{-20, 40, 30}, {10, 60, 36}},
-                        .lean = -8,
-                        .nod = 10,
-                        .pitch = -24,
-                        .roll = -8}},
-                      {4,
-                       {.leg = {{30, 32, 64}, {28, 4, 0, 50}},
-                        .arm = {{-52, 44, 16}, {8, 78, 30}},
-                        .lean = -4,
-                        .nod = 22,
-                        .pitch = -56,
-                        .roll = -15}},
-                      {8,
-                       {.leg = {{31, 34, 62}, {27, 4, 0, 55}},
-                        .arm = {{-56, 46, 14}, {10, 82, 32}},
-                        .lean = -2,
-                        .nod = 24,
-                        .pitch = -58,
-                        .roll = -16}},
-                      {11,
-                       {.leg = {{28, 30, 66}, {28, 4, 2, 50}},
-                        .arm = {{-50, 44, 18}, {8, 76, 32}},
-                        .lean = -4,
-                        .nod = 20,
-                        .pitch = -54,
-                        .roll = -14}},
-                      {13,
-                       {.leg = {{14, 20, 80}, {30, 4, 24}},
-                        .arm = {{-30, 36, 24}, {18, 40, 40}},
-                        .lean = 2,
-                        .nod = 12,
-                        .pitch = -32,
-                        .roll = -8}},
-                      {15,
-                       {.leg = {{-8, 4, 36}, {18, 4, 22}},
-                        .arm = {{10, 20, 50}, {-10, 20, 50}},
-                        .lean = 10,
-                        .nod = 2,
-                        .pitch = -4}}};
-            break;
-        case Anim::wall: {
-            d.frames = 20;
-            // Hands over the groin; from frame 8 a crouch, a jump that peaks on frame 13, the landing.
-            const Limb hands{10, -16, 34};
-            const Pose stand{.leg = {{2, 2, 6}, {2, 2, 6}}, .arm = {hands, hands}, .lean = 3, .nod = 4};
-            Pose sway = stand;
-            sway.leg[0].bend = sway.leg[1].bend = 12;
-            sway.lean = 6;
-            const Pose crouch{.leg = {{22, 2, 48}, {22, 2, 48}}, .arm = {hands, hands}, .lean = 14, .nod = 2};
-            const Pose spring{
-                .leg = {{-2, 2, 8, 30}, {-2, 2, 8, 30}}, .arm = {hands, hands}, .lean = 2, .nod = -6, .lift = 4};
-            const Pose peak{
-                .leg = {{-10, 3, 28, 30}, {-8, 3, 24, 30}}, .arm = {hands, hands}, .lean = 0, .nod = -8, .lift = 11};
-            const Pose falling{.leg = {{2, 3, 14, 20}, {2, 3, 14, 20}}, .arm = {hands, hands}, .lean = 2, .lift = 5};
-            const Pose landing{.leg = {{20, 2, 42}, {20, 2, 42}}, .arm = {hands, hands}, .lean = 10, .nod = 4};
-            d.keys = {{0, stand}, {3.5, sway},   {7, stand},    {8, crouch}, {10, spring},
-                      {13, peak}, {16, falling}, {18, landing}, {19, stand}};
-            break;
-        }
-        case Anim::keeper_ready:
-            d.frames = 7;
-            d.cyclic = true;
-            d.keeper = true;
-            d.keys = {{0, keeper_stance()}, {3.5, keeper_bob()}};
-            break;
-        case Anim::keeper_guard: {
-            d.frames = 20;
-            d.keeper = true;
-            // Frames 0 to 6 sway in his stance; from frame 8 he springs straight up, arms high, and lands.
-            Pose up{.leg = {{-4, 8, 14, 35}, {-2, 8, 18, 35}},
-                    .arm = {{168, 12, 4}, {168, 12, 4}},
-                    .lean = -4,
-                    .nod = -20,
-                    .lift = 13};
-            Pose rising = up;
-            rising.arm[0] = rising.arm[1] = {120, 25, 20};
-            rising.lift = 5;
-            Pose falling = up;
-            falling.arm[0] = falling.arm[1] = {110, 30, 25};
-            falling.lift = 4;
-            d.keys = {{0, keeper_stance()},
-                      {3, keeper_bob()},
-                      {6, keeper_stance()},
-                      {7.5, keeper_dip()},
-                      {9, rising},
-                      {11, up},
-                      {13, up},
-                      {15.5, falling},
-                      {17.5, keeper_dip()},
-                      {19, keeper_stance()}};
-            d.keys[6].p.lift = 11;
-            break;
-        }
-        case Anim::keeper_walk: {
-            d.frames = 8;
-            d.cyclic = true;
-            d.keeper = true;
-            // A crouched side step to his right: the right foot reaches out, the left one closes up.
-            Pose base = keeper_stance();
-            Pose reach = base, wide = base, close = base;
-            reach.leg[1] = {30, 30, 56};
-            reach.leg[0] = {22, 8, 40};
-            reach.tilt = -3;
-            reach.lift = 1;
-            wide.leg[1] = {22, 24, 42};
-            wide.leg[0] = {22, 18, 42};
-            close.leg[1] = {22, 18, 42};
-            close.leg[0] = {30, -2, 58};
-            close.tilt = 3;
-            close.lift = 1;
-            d.keys = {{0, base}, {2, reach}, {4, wide}, {6, close}};
-            break;
-        }
-        case Anim::keeper_dive_low: {
-            d.frames = 14;
-            d.keeper = true;
-            // Down to his left along the ground, arms first; stretched out flat from frame 9 to 12.
-            Pose step = keeper_dip();
-            step.side = -2;
-            step.tilt = -6;
-            step.leg[0].out = 26;
-            const Pose go{.leg = {{15, 32, 36}, {22, 8, 46}},
-                          .arm = {{20, 112, 20}, {26, 72, 30}},
-                          .lean = 15,
-                          .tilt = -10,
-                          .roll = -18,
-                          .side = -6};
-            const Pose fall{.leg = {{10, 26, 30}, {8, 6, 30}},
-                            .arm = {{22, 160, 10}, {30, 150, 14}},
-                            .lean = 10,
-                            .nod = -10,
-                            .roll = -52,
-                            .side = -14,
-                            .lift = 1};
-            const Pose flat{.leg = {{14, 16, 30}, {22, 6, 36}},
-                            .arm = {{16, 170, 4}, {22, 164, 8}},
-                            .lean = 4,
-                            .nod = -12,
-                            .roll = -86,
-                            .side = -31};
-            Pose flat2 = flat;
-            flat2.side = -33;
-            flat2.roll = -90;
-            d.keys = {{0, keeper_stance()}, {2, keeper_dip()},          {3.5, step}, {5, go}, {7, fall}, {9, flat},
-                      {12, flat2},          {13, keeper_down_left(-33)}};
-            break;
-        }
-        case Anim::keeper_dive_medium: {
-            d.frames = 16;
-            d.keeper = true;
-            // A flight to his left at waist height, stretched out over frames 8 to 11, landing on frame 13.
-            Pose load = keeper_dip();
-            load.side = 1;
-            const Pose go{.leg = {{10, 26, 20, 30}, {16, 10, 36}},
-                          .arm = {{30, 122, 14}, {36, 102, 20}},
-                          .lean = 12,
-                          .tilt = -8,
-                          .roll = -26,
-                          .side = -8,
-                          .lift = 3};
-            const Pose rise{.leg = {{0, 16, 10, 30}, {-4, 6, 20, 30}},
-                            .arm = {{20, 164, 4}, {26, 158, 8}},
-                            .lean = 5,
-                            .nod = -10,
-                            .roll = -62,
-                            .side = -24,
-                            .lift = 9};
-            const Pose stretch{.leg = {{-5, 12, 10, 30}, {-10, 4, 26, 30}},
-                               .arm = {{14, 168, 0}, {20, 162, 4}},
-                               .lean = 4,
-                               .nod = -12,
-                               .roll = -68,
-                               .side = -38,
-                               .lift = 5};
-            Pose stretch2 = stretch;
-            stretch2.roll = -74;
-            stretch2.side = -46;
-            stretch2.lift = 4;
-            Pose drop = stretch;
-            drop.roll = -88;
-            drop.side = -54;
-            drop.lift = 2;
-            Pose land = drop;
-            land.roll = -90;
-            land.side = -57;
-            land.lift = 0;
-            d.keys = {{0, keeper_stance()}, {2, keeper_dip()}, {3, load},  {4, go},    {6, rise},
-                      {8, stretch},         {10.5, stretch2},  {12, drop}, {13, land}, {15, keeper_down_left(-60)}};
-            break;
-        }
-        case Anim::keeper_dive_high: {
-            d.frames = 18;
-            d.keeper = true;
-            // A leap up to his right, arms over the head, highest over frames 10 to 14, down by the last frame.
-            Pose load = keeper_dip();
-            for (Limb& a : load.arm) a = {-30, 30, 30};
-            load.side = -2;
-            const Pose push{.leg = {{-10, 20, 10, 40}, {6, 10, 30}},
-                            .arm = {{60, 140, 10}, {60, 140, 10}},
-                            .lean = 0,
-                            .tilt = 10,
-                            .roll = 20,
-                            .side = 6,
-                            .lift = 6};
-            const Pose rise{.leg = {{-14, 12, 16, 40}, {-4, 6, 30, 30}},
-                            .arm = {{24, 166, 2}, {28, 160, 4}},
-                            .lean = 0,
-                            .nod = -14,
-                            .roll = 46,
-                            .side = 26,
-                            .lift = 24};
-            const Pose top{.leg = {{-16, 10, 20, 40}, {-6, 5, 36, 30}},
-                           .arm = {{10, 172, 0}, {16, 166, 4}},
-                           .lean = 0,
-                           .nod = -14,
-                           .roll = 60,
-                           .side = 42,
-                           .lift = 31};
-            Pose top2 = top;
-            top2.roll = 66;
-            top2.side = 54;
-            top2.lift = 33;
-            Pose sink = top;
-            sink.roll = 76;
-            sink.side = 60;
-            sink.lift = 24;
-            Pose drop = top;
-            drop.roll = 86;
-            drop.side = 64;
-            drop.lift = 8;
-            d.keys = {{0, keeper_stance()},
-                      {3, keeper_dip()},
-                      {5, load},
-                      {6, push},
-                      {8, rise},
-                      {10, top},
-                      {13, top2},
-                      {14.5, sink},
-                      {16, drop},
-                      {17, mirrored(keeper_down_left(-66))}};
-            break;
-        }
-        case Anim::keeper_jump: {
-            d.frames = 14;
-            d.keeper = true;
-            // Straight up with both hands reaching high to his right; highest over frames 9 to 12.
-            Pose load = keeper_dip();
-            for (Limb& a : load.arm) a = {-24, 30, 30};
-            const Pose spring{.leg = {{0, 8, 10, 30}, {0, 8, 10, 30}},
-                              .arm = {{40, 100, 20}, {40, 100, 20}},
-                              .lean = 5,
-                              .nod = -20,
-                              .lift = 3};
-            const Pose up{.leg = {{-4, 8, 16, 35}, {-4, 8, 24, 35}},
-                          .arm = {{14, 150, 4}, {18, 124, 6}},
-                          .lean = 0,
-                          .tilt = 12,
-                          .nod = -24,
-                          .lift = 11};
-            Pose top = up;
-            top.lift = 12;
-            top.tilt = 16;
-            Pose land = keeper_dip();
-            land.arm[0] = land.arm[1] = {70, 30, 30};
-            d.keys = {{0, keeper_stance()},
-                      {3, keeper_dip()},
-                      {4.5, load},
-                      {5, spring},
-                      {7, up},
-                      {10, top},
-                      {12, up},
-                      {13, land}};
-            d.keys[6].p.lift = 10;
-            break;
-        }
-        case Anim::keeper_hold:
-            d.frames = 8;
-            d.cyclic = true;
-            d.keeper = true;
-            d.holds_ball = true;
-            d.keys = {
-                {0, {.leg = {{4, 7, 12}, {4, 7, 12}}, .arm = {{42, 14, 112}, {42, 14, 112}}, .lean = 8, .nod = 14}},
-                {4, {.leg = {{6, 7, 18}, {6, 7, 18}}, .arm = {{46, 14, 114}, {46, 14, 114}}, .lean = 11, .nod = 18}}};
-            break;
-        case Anim::keeper_corner_dive: {
-            d.frames = 40;
-            d.keeper = true;
-            // Launches to his right on frame 5, flies stretched out over frames 9 to 17, lands by 21 and lies
-            // there, lifting his head, until the last frame.
-            Pose load = keeper_dip();
-            load.side = -2;
-            const Pose push{.leg = {{-8, 20, 10, 40}, {8, 10, 30}},
-                            .arm = {{60, 130, 10}, {60, 130, 10}},
-                            .lean = 2,
-                            .tilt = 10,
-                            .roll = 22,
-                            .side = 6,
-                            .lift = 6};
-            const Pose fly{.leg = {{-10, 12, 14, 40}, {-2, 6, 26, 30}},
-                           .arm = {{16, 168, 0}, {20, 162, 4}},
-                           .lean = 0,
-                           .nod = -14,
-                           .roll = 56,
-                           .side = 20,
-                           .lift = 18};
-            Pose far = fly;
-            far.roll = 72;
-            far.side = 32;
-            far.lift = 22;
-            Pose far2 = fly;
-            far2.roll = 80;
-            far2.side = 42;
-            far2.lift = 17;
-            Pose drop = fly;
-            drop.roll = 88;
-            drop.side = 50;
-            drop.lift = 5;
-            const Pose lie = mirrored(keeper_down_left(-54));
-            Pose look = lie;
-            look.nod = -28;
-            look.lean = 16;
-            look.roll = 94;
-            look.side = 57;
-            look.arm[0] = {40, 120, 70};
-            look.arm[1] = {50, 110, 80};
-            d.keys = {{0, keeper_stance()}, {2, keeper_dip()}, {3.5, load}, {5, push},  {8, fly},  {11, far},
-                      {15, far2},           {19, drop},        {21, lie},   {28, look}, {39, look}};
-            break;
-        }
-    }
-    return d;
-}
-
-const AnimDef& def(Anim anim) {
-    static const std::array<AnimDef, kAnimCount> defs = [] {
-        std::array<AnimDef, kAnimCount> all;
-        for (int i = 0; i < kAnimCount; ++i) all[i] = make_def(static_cast<Anim>(i));
-        return all;
-    }();
-    return defs[static_cast<int>(anim)];
-}
-
-int wrap_frame(Anim anim, int frame) {
-    const int n = def(anim).frames;
-    return ((frame % n) + n) % n;
-}
-
-// ---------------------------------------------------------------------------------------------------------------
 // The skeleton: joints in space for a pose.
 
 // Limb lengths and thicknesses, in units (widths are full widths of the painted strokes).
@@ -756,7 +108,7 @@ Skeleton skeleton_of(const Pose& p) {
     k.head = k.neck + k.bh.u * 5.4 + k.bh.f * 0.6;
     for (int i = 0; i < 2; ++i) {
         const double s = i == 0 ? -1 : 1;
-        const Limb& leg = p.leg[i];
+        const Limb& leg = p.leg(i);
         k.hip[i] = k.pelvis + k.bp.at({s * 3.0, 0, -0.8});
         const P3 d1 = k.bp.at(limb_dir(leg.swing, leg.out, s));
         const P3 n1 = k.bp.at(limb_dir(leg.swing + 90, leg.out, s));
@@ -768,7 +120,7 @@ Skeleton skeleton_of(const Pose& p) {
         k.ankle[i] = k.knee[i] + d2 * kShin;
         k.toe[i] = k.ankle[i] + (d2 * std::cos(f) + n2 * std::sin(f)) * kFoot;
 
-        const Limb& arm = p.arm[i];
+        const Limb& arm = p.arm(i);
         k.shoulder[i] = k.chest + k.bc.at({s * 6.0, 0, 1.2});
         const P3 a1 = k.bc.at(limb_dir(arm.swing, arm.out, s));
         const P3 m1 = k.bc.at(limb_dir(arm.swing + 90, arm.out, s));
@@ -783,7 +135,7 @@ Skeleton skeleton_of(const Pose& p) {
     // The whole body turns about the hips, is carried, and then stands on the ground or floats `lift` above it.
     auto whole = [&](P3 v) { return rot_y(rot_x(v, p.pitch), p.roll); };
     const P3 pivot = k.pelvis;
-    auto point = [&](P3& v) { v = whole(v - pivot) + pivot + P3{p.side, p.ahead, 0}; };
+    auto point = [&](P3& v) { v = whole(v - pivot) + pivot + P3{p.side, 0, 0}; };
     for (P3* v : {&k.pelvis, &k.chest, &k.neck, &k.head, &k.ball}) point(*v);
     for (int i = 0; i < 2; ++i)
         for (P3* v :
@@ -946,15 +298,14 @@ void hair_past_head(const Skeleton& k, const View& v, int style, Rgb hair, Add a
 }
 
 Figure build(Anim anim, int frame, int sector, const Kit& kit) {
-    const AnimDef& d = def(anim);
-    const Pose pose = pose_at(d, wrap_frame(anim, frame));
+    const Pose pose = pose_at(anim, frame);
     const Skeleton k = skeleton_of(pose);
     const View v(((sector % kSectors) + kSectors) % kSectors);
     Figure fig;
 
     const Rgb shirt = rgb(kit.shirt), trim = rgb(kit.trim), shorts = rgb(kit.shorts), socks = rgb(kit.socks);
     const Rgb boots = rgb(kit.boots), skin = rgb(kit.skin), gloves = rgb(kit.gloves);
-    const bool keeper = kit.keeper || d.keeper;
+    const bool keeper = kit.keeper || keeper_anim(anim);
 
     // Trunk: shorts, then the shirt over them, with its collar.
     Group trunk;
@@ -1005,7 +356,7 @@ Figure build(Anim anim, int frame, int sector, const Kit& kit) {
         fig.groups.push_back(arm);
     }
 
-    if (d.holds_ball) {
+    if (holds_ball(anim)) {
         Group ball;
         ball.parts.push_back({Kind::ball, v.at(k.ball), v.at(k.ball), {}, 9.2, {}, true});
         ball.depth = v.depth(k.ball) + 0.2;
@@ -1064,7 +415,7 @@ Figure build(Anim anim, int frame, int sector, const Kit& kit) {
         fig.number = kit.number;
     }
 
-    if (d.keeper) {
+    if (keeper_anim(anim)) {
         double x0 = 1e9, x1 = -1e9, y = -1e9;
         auto ground = [&](P3 p) {
             if (p.z > 12) return;
@@ -1120,17 +471,23 @@ void paint_part(DirectPaint& paint, const Part& p, double grow, DirectColour c) 
     }
 }
 
+// His ears: circles of `radius` in his skin, `light` times as bright, outlined in ink of `ink_alpha`, `ink_width` wide.
+void paint_ears(cairo_t* cr, const Face& f, double radius, double light, double ink_alpha, double ink_width) {
+    for (Vec2 e : f.ears) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, e.x, e.y, radius, 0, 2 * kPi);
+        source(cr, lit(f.skin, light));
+        cairo_fill_preserve(cr);
+        source(cr, rgb(kInk), ink_alpha);
+        cairo_set_line_width(cr, ink_width);
+        cairo_stroke(cr);
+    }
+}
+
 void paint_face(cairo_t* cr, const Face& f) {
     if (!f.shown) {
-        for (Vec2 e : f.ears) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, e.x, e.y, 1.25, 0, 2 * kPi);
-            source(cr, lit(f.skin, 0.92));
-            cairo_fill_preserve(cr);
-            source(cr, rgb(kInk), 0.55);
-            cairo_set_line_width(cr, 0.45);
-            cairo_stroke(cr);
-        }
+        // Seen from behind, the ears stand out a little more.
+        paint_ears(cr, f, 1.25, 0.92, 0.55, 0.45);
         return;
     }
     cairo_save(cr);
@@ -1153,15 +510,7 @@ void paint_face(cairo_t* cr, const Face& f) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
-    for (Vec2 e : f.ears) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, e.x, e.y, 1.2, 0, 2 * kPi);
-        source(cr, lit(f.skin, 0.93));
-        cairo_fill_preserve(cr);
-        source(cr, rgb(kInk), 0.5);
-        cairo_set_line_width(cr, 0.4);
-        cairo_stroke(cr);
-    }
+    paint_ears(cr, f, 1.2, 0.93, 0.5, 0.4);
     for (size_t i = 0; i + 1 < f.brows.size(); i += 2) {
         cairo_move_to(cr, f.brows[i].x, f.brows[i].y);
         cairo_line_to(cr, f.brows[i + 1].x, f.brows[i + 1].y);
@@ -1321,9 +670,21 @@ P3 unit(P3 a) {
 
 double dot3(P3 a, P3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-}  // namespace
+// What each side wears, in the order of Shirt.
+struct ShirtColours {
+    Colour shirt = 0, trim = 0, shorts = 0, socks = 0, gloves = 0;
+    bool keeper = false;
+};
 
-int frame_count(Anim anim) { return def(anim).frames; }
+constexpr ShirtColours kShirts[] = {
+    {.shirt = 0x1f64aa, .trim = 0xf4efe2, .shorts = 0xf4efe2, .socks = 0x1f64aa},
+    {.shirt = 0x981d1d, .trim = 0xf4efe2, .shorts = 0x23232b, .socks = 0x981d1d},
+    {.shirt = 0xef7d22, .trim = 0x14294a, .shorts = 0x14294a, .socks = 0xef7d22, .gloves = 0xf4efe2, .keeper = true},
+    {.shirt = 0xf2c230, .trim = 0x23232b, .shorts = 0x23232b, .socks = 0xf2c230, .gloves = 0x2f3340, .keeper = true},
+};
+static_assert(std::size(kShirts) == static_cast<int>(Shirt::opponent_keeper) + 1);
+
+}  // namespace
 
 int facing_sector(double heading_degrees) {
     const double h = wrap_degrees(heading_degrees);
@@ -1353,39 +714,15 @@ Kit make_kit(Shirt shirt, std::uint32_t seed) {
     k.hair_style = static_cast<int>((h >> 9) % 6);
     k.number = 2 + static_cast<int>((h >> 14) % 20);
     k.boots = 0x1b1e26;
-    switch (shirt) {
-        case Shirt::own:
-            k.shirt = 0x1f64aa;
-            k.trim = 0xf4efe2;
-            k.shorts = 0xf4efe2;
-            k.socks = 0x1f64aa;
-            break;
-        case Shirt::opponent:
-            k.shirt = 0x981d1d;
-            k.trim = 0xf4efe2;
-            k.shorts = 0x23232b;
-            k.socks = 0x981d1d;
-            break;
-        case Shirt::own_keeper:
-            k.shirt = 0xef7d22;
-            k.trim = 0x14294a;
-            k.shorts = 0x14294a;
-            k.socks = 0xef7d22;
-            k.gloves = 0xf4efe2;
-            k.keeper = true;
-            k.number = 1;
-            break;
-        case Shirt::opponent_keeper:
-            k.shirt = 0xf2c230;
-            k.trim = 0x23232b;
-            k.shorts = 0x23232b;
-            k.socks = 0xf2c230;
-            k.gloves = 0x2f3340;
-            k.keeper = true;
-            k.number = 1;
-            break;
-    }
-    if (!k.keeper) k.gloves = k.skin;
+    const ShirtColours& colours = kShirts[static_cast<int>(shirt)];
+    k.shirt = colours.shirt;
+    k.trim = colours.trim;
+    k.shorts = colours.shorts;
+    k.socks = colours.socks;
+    k.keeper = colours.keeper;
+    // An outfield player's hands are bare; a keeper wears number 1.
+    k.gloves = k.keeper ? colours.gloves : k.skin;
+    if (k.keeper) k.number = 1;
     return k;
 }
 
@@ -1394,9 +731,7 @@ void paint_figure(cairo_t* cr, Anim anim, int frame, int sector, const Kit& kit)
 }
 
 void paint_figure_shadow(cairo_t* cr, Anim anim, int frame, int sector, double alpha) {
-    const AnimDef& d = def(anim);
-    const Pose pose = pose_at(d, wrap_frame(anim, frame));
-    const Skeleton k = skeleton_of(pose);
+    const Skeleton k = skeleton_of(pose_at(anim, frame));
     const View v(((sector % kSectors) + kSectors) % kSectors);
     auto g = [&](P3 p) { return v.at({p.x, p.y, 0}); };
     cairo_save(cr);
@@ -1463,7 +798,7 @@ Box figure_bounds(Anim anim) {
                     grow_box(b, p.min, 0);
                     grow_box(b, p.max, 0);
                     // Only the hair that reaches past the head differs between the styles.
-                    const Skeleton k = skeleton_of(pose_at(def(each), wrap_frame(each, f)));
+                    const Skeleton k = skeleton_of(pose_at(each, f));
                     const View v(s);
                     for (int style : {2, 3, 5})
                         hair_past_head(k, v, style, Rgb{}, [&](P3, const Part& part) { grow_box(b, part); });
