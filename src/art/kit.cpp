@@ -17,25 +17,31 @@ namespace hfc::kit {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
-
-double channel(Colour c, int shift, double light) { return std::min(1.0, ((c >> shift) & 0xff) / 255.0 * light); }
+void add_stop(cairo_pattern_t* g, double at, Rgb c, double alpha) {
+    cairo_pattern_add_color_stop_rgba(g, at, c.r, c.g, c.b, alpha);
+}
 
 }  // namespace
 
-void ink(cairo_t* cr, Colour c, double alpha, double light) {
-    cairo_set_source_rgba(cr, channel(c, 16, light), channel(c, 8, light), channel(c, 0, light), alpha);
-}
+void ink(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
-void fill(cairo_t* cr, Colour c, double alpha, double light) {
-    ink(cr, c, alpha, light);
+void ink(cairo_t* cr, Colour c, double alpha, double light) { ink(cr, lit(hex(c), light), alpha); }
+
+void fill(cairo_t* cr, Rgb c, double alpha) {
+    ink(cr, c, alpha);
     cairo_fill(cr);
 }
 
-void stroke(cairo_t* cr, Colour c, double width, double alpha, double light) {
-    ink(cr, c, alpha, light);
+void fill(cairo_t* cr, Colour c, double alpha, double light) { fill(cr, lit(hex(c), light), alpha); }
+
+void stroke(cairo_t* cr, Rgb c, double width, double alpha) {
+    ink(cr, c, alpha);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
+}
+
+void stroke(cairo_t* cr, Colour c, double width, double alpha, double light) {
+    stroke(cr, lit(hex(c), light), width, alpha);
 }
 
 void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
@@ -48,30 +54,30 @@ void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_close_path(cr);
 }
 
-void oval(cairo_t* cr, double cx, double cy, double rx, double ry) {
+void oval(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, std::max(rx, 1e-6), std::max(ry, 1e-6));
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, kTau);
+    cairo_arc(cr, 0, 0, 1, from, to);
     cairo_restore(cr);
 }
 
-void fade(cairo_t* cr, double y0, double y1, Colour top, Colour bottom, double light_top, double light_bottom) {
+void fade(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(g, 0, channel(top, 16, light_top), channel(top, 8, light_top),
-                                     channel(top, 0, light_top));
-    cairo_pattern_add_color_stop_rgb(g, 1, channel(bottom, 16, light_bottom), channel(bottom, 8, light_bottom),
-                                     channel(bottom, 0, light_bottom));
+    add_stop(g, 0, top, 1);
+    add_stop(g, 1, bottom, 1);
     cairo_set_source(cr, g);
     cairo_pattern_destroy(g);
 }
 
+void fade(cairo_t* cr, double y0, double y1, Colour top, Colour bottom, double light_top, double light_bottom) {
+    fade(cr, y0, y1, lit(hex(top), light_top), lit(hex(bottom), light_bottom));
+}
+
 void fill_gradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
     cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    for (const Stop& s : stops)
-        cairo_pattern_add_color_stop_rgba(g, s.at, channel(s.c, 16, 1), channel(s.c, 8, 1), channel(s.c, 0, 1),
-                                          s.alpha);
+    for (const Stop& s : stops) add_stop(g, s.at, hex(s.c), s.alpha);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
@@ -152,13 +158,23 @@ void paint_upright(cairo_t* cr, double w, double h, const std::function<void(cai
     cairo_surface_destroy(upright);
 }
 
-void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha) {
+void glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha, bool sharp) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
-    cairo_pattern_add_color_stop_rgba(g, 0, channel(c, 16, 1), channel(c, 8, 1), channel(c, 0, 1), alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, channel(c, 16, 1), channel(c, 8, 1), channel(c, 0, 1), 0);
-    // Nothing shows beyond the radius; painting the whole picture would cost a gradient for every one of its pixels.
-    paint_soft(cr, g, cx - radius, cy - radius, 2 * radius, 2 * radius);
+    add_stop(g, 0, c, alpha);
+    add_stop(g, 1, c, 0);
+    if (sharp) {
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+    } else {
+        // Nothing shows beyond the radius; painting the whole picture would cost a gradient for every one of its
+        // pixels.
+        paint_soft(cr, g, cx - radius, cy - radius, 2 * radius, 2 * radius);
+    }
     cairo_pattern_destroy(g);
+}
+
+void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha, bool sharp) {
+    glow(cr, cx, cy, radius, hex(c), alpha, sharp);
 }
 
 void plate(cairo_t* cr, double x, double y, double w, double h, Colour c, double r, double lip, double light) {
@@ -214,14 +230,17 @@ struct Fan {
 constexpr int kBlockFans = 24;
 constexpr int kBlockRows = 8;
 
-DirectColour lit(Colour c, double light) { return {channel(c, 16, light), channel(c, 8, light), channel(c, 0, light)}; }
+DirectColour direct(Colour c, double light) {
+    const Rgb r = lit(hex(c), light);
+    return {r.r, r.g, r.b};
+}
 
 void paint_fan(DirectPaint& paint, const Fan& f, double x, double y, double step, double light) {
     static constexpr Colour kShirts[] = {kClubBlue, kClubBlue, 0x2a7fd4, 0xffffff, kGold, kSteel, kOpponentRed};
     static constexpr Colour kSkins[] = {0xf6d2b0, 0xe8b48a, 0xc98c5e, 0x9c6540, 0x6d4429};
     const double px = x + f.jitter, lift = f.lift * step;
-    paint.ellipse({px, y + step * 0.9 - lift}, step * 0.46, step * 0.5, lit(kShirts[f.shirt], light * f.light));
-    paint.ellipse({px, y + step * 0.25 - lift}, step * 0.26, step * 0.28, lit(kSkins[f.skin], light));
+    paint.ellipse({px, y + step * 0.9 - lift}, step * 0.46, step * 0.5, direct(kShirts[f.shirt], light * f.light));
+    paint.ellipse({px, y + step * 0.25 - lift}, step * 0.26, step * 0.28, direct(kSkins[f.skin], light));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
 
+#include "art/turns.h"
 #include "runtime/draw_list.h"
 
 namespace hfc::kit {
@@ -25,15 +27,35 @@ inline constexpr Colour kGrassDark = 0x389145;
 inline constexpr Colour kLeadGreen = 0x2f9e4a;  // the one button that leads on
 inline constexpr Colour kInk = 0x101826;
 
+// A colour as three channels from 0 to 1, for colours worked out by lighting and mixing.
+struct Rgb {
+    double r, g, b;
+};
+
+constexpr Rgb hex(Colour c) { return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0}; }
+// Lightened or darkened by `light` (1 as it is), each channel at most 1.
+constexpr Rgb lit(Rgb c, double light) {
+    return {std::min(1.0, c.r * light), std::min(1.0, c.g * light), std::min(1.0, c.b * light)};
+}
+// `t` of the way from `a` to `b`.
+constexpr Rgb blend(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
 // Sets the source to a colour, lightened or darkened by `light` (1 as it is).
 void ink(cairo_t* cr, Colour c, double alpha = 1, double light = 1);
+void ink(cairo_t* cr, Rgb c, double alpha = 1);
 void fill(cairo_t* cr, Colour c, double alpha = 1, double light = 1);
+void fill(cairo_t* cr, Rgb c, double alpha = 1);
 void stroke(cairo_t* cr, Colour c, double width, double alpha = 1, double light = 1);
+void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1);
 
 void rounded(cairo_t* cr, double x, double y, double w, double h, double r);
-void oval(cairo_t* cr, double cx, double cy, double rx, double ry);
+// An ellipse, or the arc of it from angle `from` to `to` (radians, clockwise from the right).
+void oval(cairo_t* cr, double cx, double cy, double rx, double ry, double from = 0, double to = kTau);
 // A vertical gradient source from `top` to `bottom` between y0 and y1.
 void fade(cairo_t* cr, double y0, double y1, Colour top, Colour bottom, double light_top = 1, double light_bottom = 1);
+void fade(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 // One colour stop of a gradient: where along it (0 to 1), which colour, how opaque.
 struct Stop {
     double at;
@@ -51,8 +73,10 @@ void paint_soft(cairo_t* cr, cairo_pattern_t* gradient);
 // otherwise.
 void paint_upright(cairo_t* cr, double w, double h, const std::function<void(cairo_t*)>& paint);
 void paint_soft(cairo_t* cr, cairo_pattern_t* gradient, double x, double y, double w, double h);
-// A soft round light painted over everything.
-void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha);
+// A soft round light painted over everything. A wide one is worked out coarsely (see `paint_soft`); a `sharp` one
+// at every pixel, as a light a few pixels across needs.
+void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha, bool sharp = false);
+void glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha, bool sharp = false);
 
 // A raised surface: soft shadow, darker lip, lit face and a hairline. (x, y) is its top-left.
 void plate(cairo_t* cr, double x, double y, double w, double h, Colour c, double r = 10, double lip = 0,

@@ -7,113 +7,16 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "art/dice.h"
+#include "art/kit.h"
+
 namespace hfc {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using namespace kit;
 
 // Changing this seed repaints every face; the faces the saved careers point at would change with it.
 constexpr std::uint64_t kFaceSeed = 0x5eed0f00;
-
-struct Rgb {
-    double r, g, b;
-};
-
-constexpr Rgb hex(std::uint32_t c) {
-    return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
-}
-
-constexpr Rgb lit(Rgb c, double light) {
-    return {std::min(1.0, c.r * light), std::min(1.0, c.g * light), std::min(1.0, c.b * light)};
-}
-
-constexpr Rgb blend(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-void ink(cairo_t* cr, Rgb c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void fill(cairo_t* cr, Rgb c, double alpha = 1) {
-    ink(cr, c, alpha);
-    cairo_fill(cr);
-}
-
-void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1) {
-    ink(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
-void oval(cairo_t* cr, double x, double y, double rx, double ry, double from = 0, double to = 2 * kPi) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, from, to);
-    cairo_restore(cr);
-}
-
-void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
-// Fills the current path with a top-to-bottom gradient.
-void fill_fade(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
-void glow(cairo_t* cr, double x, double y, double radius, Rgb c, double alpha) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, radius);
-    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
-}
-
-// A small deterministic dice cup (splitmix64), so that a face depends on its number and nothing else.
-class Dice {
-  public:
-    constexpr explicit Dice(std::uint64_t seed) : state_(seed) {}
-
-    constexpr std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    constexpr int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-    constexpr double between(double lo, double hi) {
-        return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1.0p-53;
-    }
-    constexpr bool chance(double p) { return between(0, 1) < p; }
-    // Index picked with the given relative weights.
-    constexpr int weighted(std::initializer_list<int> weights) {
-        int total = 0;
-        for (int w : weights) total += w;
-        int roll = below(total);
-        int i = 0;
-        for (int w : weights) {
-            if (roll < w) return i;
-            roll -= w;
-            ++i;
-        }
-        return 0;
-    }
-
-  private:
-    std::uint64_t state_;
-};
 
 enum class Role { keeper, outfield, coach };
 
@@ -155,9 +58,10 @@ constexpr std::array<Rgb, 6> kKeeperKits = {hex(0xf2c230), hex(0xef7d22), hex(0x
 constexpr std::array<Rgb, 5> kJackets = {hex(0x24324f), hex(0x3a3d44), hex(0x5a4332), hex(0x2e4a3c), hex(0x6b6f78)};
 constexpr std::array<Rgb, 4> kShirts = {hex(0xffffff), hex(0xdbe8f6), hex(0xf3e7d3), hex(0xe9d6df)};
 constexpr std::array<Rgb, 5> kTies = {hex(0x981d1d), hex(0xe2a81b), hex(0x1f64aa), hex(0x2f7a4a), hex(0x1a1a22)};
-constexpr Rgb kClubBlue = hex(0x1f64aa);
-constexpr Rgb kWhite = hex(0xffffff);
-constexpr Rgb kInk = hex(0x101826);
+// The kit's colours as channels, for lighting and mixing.
+constexpr Rgb kClubBlue = hex(kit::kClubBlue);
+constexpr Rgb kWhiteRgb = hex(hfc::kWhite);
+constexpr Rgb kInk = hex(kit::kInk);
 
 struct Face {
     Role role = Role::outfield;
@@ -268,7 +172,7 @@ constexpr Face make_face(int spr, int attempt, std::uint64_t seed = kFaceSeed) {
     const bool long_enough = f.hair_style == Hair::long_hair || f.hair_style == Hair::afro ||
                              f.hair_style == Hair::dreads || f.hair_style == Hair::curly;
     f.headband = !coach && long_enough && d.chance(0.35);
-    f.band = d.chance(0.5) ? kWhite : hex(0x23232b);
+    f.band = d.chance(0.5) ? kWhiteRgb : hex(0x23232b);
     f.shaved_line = d.chance(0.35);
 
     if (coach) {
@@ -281,11 +185,11 @@ constexpr Face make_face(int spr, int attempt, std::uint64_t seed = kFaceSeed) {
         f.dress = static_cast<Dress>(d.weighted({5, 3, 2}));
     } else if (f.role == Role::keeper) {
         f.kit = kKeeperKits[d.below(static_cast<int>(kKeeperKits.size()))];
-        f.collar = f.kit.r + f.kit.g + f.kit.b > 1.6 ? hex(0x23232b) : kWhite;
+        f.collar = f.kit.r + f.kit.g + f.kit.b > 1.6 ? hex(0x23232b) : kWhiteRgb;
         f.neckline = static_cast<Neckline>(d.below(3));
     } else {
         f.kit = kClubBlue;
-        f.collar = kWhite;
+        f.collar = kWhiteRgb;
         f.neckline = Neckline::round;
     }
     return f;
@@ -397,11 +301,11 @@ void paint_hair_back(cairo_t* cr, const Face& f) {
 
 void paint_hair_front(cairo_t* cr, const Face& f) {
     const double c = f.cheek, hl = f.hairline, v = f.volume, px = f.parting;
-    const Rgb hair = f.hair, shade = lit(f.hair, 0.8), shine = lit(blend(f.hair, kWhite, 0.35), 1.0);
+    const Rgb hair = f.hair, shade = lit(f.hair, 0.8), shine = lit(blend(f.hair, kWhiteRgb, 0.35), 1.0);
     switch (f.hair_style) {
         case Hair::bald:
             oval(cr, -6, -24, 8, 4);
-            fill(cr, kWhite, 0.22);
+            fill(cr, kWhiteRgb, 0.22);
             break;
         case Hair::buzz:
             cairo_save(cr);
@@ -545,7 +449,7 @@ void paint_hair_front(cairo_t* cr, const Face& f) {
             }
             fill(cr, hair);
             oval(cr, -5, -23, 8, 4);
-            fill(cr, kWhite, 0.2);
+            fill(cr, kWhiteRgb, 0.2);
             break;
         case Hair::receding:
             cairo_move_to(cr, -c - 1, -4);
@@ -616,11 +520,11 @@ void paint_eyes(cairo_t* cr, const Face& f) {
             oval(cr, x, y, 1.7, 2.1);
             fill(cr, kInk);
             oval(cr, x + 0.5, y - 0.7, 0.5, 0.5);
-            fill(cr, kWhite, 0.9);
+            fill(cr, kWhiteRgb, 0.9);
             continue;
         }
         oval(cr, x, y, f.eye_w, f.eye_h);
-        fill(cr, kWhite);
+        fill(cr, kWhiteRgb);
         const double r = std::min(f.eye_h, 2.2);
         cairo_save(cr);
         oval(cr, x, y, f.eye_w, f.eye_h);
@@ -630,7 +534,7 @@ void paint_eyes(cairo_t* cr, const Face& f) {
         oval(cr, x - s * 0.3, y, r * 0.5, r * 0.55);
         fill(cr, kInk);
         oval(cr, x - s * 0.3 + 0.7, y - 0.7, 0.55, 0.55);
-        fill(cr, kWhite, 0.9);
+        fill(cr, kWhiteRgb, 0.9);
         if (f.eyes == Eyes::lidded) {  // a heavy upper lid over the top of the eye
             cairo_rectangle(cr, x - f.eye_w - 1, y - f.eye_h - 1, 2 * f.eye_w + 2, f.eye_h * 0.9 + 1);
             fill(cr, lit(f.skin, 0.9));
@@ -664,7 +568,7 @@ void paint_nose(cairo_t* cr, const Face& f) {
             oval(cr, 0, 3.2, 3 * k, 2.6 * k);
             fill(cr, lit(f.skin, 0.86));
             oval(cr, 0.8, 2.4, 1.1 * k, 0.9 * k);
-            fill(cr, kWhite, 0.35);
+            fill(cr, kWhiteRgb, 0.35);
             break;
         case Nose::long_nose:
             cairo_move_to(cr, -1.4, -3);
@@ -706,7 +610,7 @@ void paint_mouth(cairo_t* cr, const Face& f) {
             cairo_close_path(cr);
             cairo_clip(cr);
             cairo_rectangle(cr, -ww, y - 1, 2 * ww, hh * 0.55 + 0.8);
-            fill(cr, kWhite);
+            fill(cr, kWhiteRgb);
             cairo_restore(cr);
             break;
         }
@@ -759,7 +663,7 @@ void paint_glasses(cairo_t* cr, const Face& f) {
         else
             rounded(cr, x - 6, -8.2, 12, 8.4, 2.2);
     }
-    ink(cr, kWhite, 0.16);
+    ink(cr, kWhiteRgb, 0.16);
     cairo_fill_preserve(cr);
     stroke(cr, f.glasses_frame, 1.5);
     cairo_move_to(cr, -f.eye_gap + (f.glasses == 1 ? 5.4 : 6), -5);
@@ -775,7 +679,8 @@ void paint_glasses(cairo_t* cr, const Face& f) {
 void paint_body(cairo_t* cr, const Face& f) {
     if (f.role == Role::coach) {
         oval(cr, 50, 109, 46, 30);
-        fill_fade(cr, 79, 110, lit(f.jacket, 1.25), lit(f.jacket, 0.9));
+        fade(cr, 79, 110, lit(f.jacket, 1.25), lit(f.jacket, 0.9));
+        cairo_fill(cr);
         if (f.dress == Dress::turtleneck) {
             cairo_move_to(cr, 41, 79);
             cairo_line_to(cr, 50, 101);
@@ -834,7 +739,8 @@ void paint_body(cairo_t* cr, const Face& f) {
         return;
     }
     oval(cr, 50, 110, 45, 30);
-    fill_fade(cr, 80, 110, lit(f.kit, 1.18), lit(f.kit, 0.9));
+    fade(cr, 80, 110, lit(f.kit, 1.18), lit(f.kit, 0.9));
+    cairo_fill(cr);
     switch (f.neckline) {
         case Neckline::round:
             oval(cr, 50, 81.5, 10.5, 8, 0.15, kPi - 0.15);
@@ -866,7 +772,7 @@ void paint_body(cairo_t* cr, const Face& f) {
         for (double s : {-1.0, 1.0}) {  // the club's white trim on the shoulders
             cairo_move_to(cr, 50 + s * 24, 85.5);
             cairo_curve_to(cr, 50 + s * 30, 84.5, 50 + s * 36, 87, 50 + s * 40, 93);
-            stroke(cr, kWhite, 1.6, 0.85);
+            stroke(cr, kWhiteRgb, 1.6, 0.85);
         }
     }
 }
@@ -884,10 +790,11 @@ void paint_face(cairo_t* cr, const Face& f) {
     cairo_clip(cr);
     cairo_rectangle(cr, 0, 0, 100, 100);
     if (coach)
-        fill_fade(cr, 0, 100, hex(0xe2e7ee), hex(0x93a6c0));
+        fade(cr, 0, 100, hex(0xe2e7ee), hex(0x93a6c0));
     else
-        fill_fade(cr, 0, 100, hex(0xc4e1f7), hex(0x6fa8d8));
-    glow(cr, 50, 42, 48, kWhite, 0.4);
+        fade(cr, 0, 100, hex(0xc4e1f7), hex(0x6fa8d8));
+    cairo_fill(cr);
+    glow(cr, 50, 42, 48, kWhiteRgb, 0.4, true);
 
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_save(cr);
@@ -919,7 +826,8 @@ void paint_face(cairo_t* cr, const Face& f) {
         stroke(cr, lit(f.skin, 0.72), 0.9);
     }
     head_path(cr, f);
-    fill_fade(cr, -30, f.chin, lit(f.skin, 1.05), lit(f.skin, 0.95));
+    fade(cr, -30, f.chin, lit(f.skin, 1.05), lit(f.skin, 0.95));
+    cairo_fill(cr);
     if (f.blush) {
         for (double s : {-1.0, 1.0}) oval(cr, s * 12, 5, 4.5, 2.8);
         fill(cr, hex(0xe86a6a), 0.16);
@@ -970,16 +878,17 @@ void paint_empty_portrait(cairo_t* cr, double size) {
     rounded(cr, 0, 0, 100, 100, 9);
     cairo_clip(cr);
     cairo_rectangle(cr, 0, 0, 100, 100);
-    fill_fade(cr, 0, 100, hex(0x27466f), hex(0x14294a));
+    fade(cr, 0, 100, hex(0x27466f), hex(0x14294a));
+    cairo_fill(cr);
     // a head-and-shoulders outline, waiting for somebody to fill it
     oval(cr, 50, 110, 45, 30);
     oval(cr, 50, 44, 20, 25);
-    fill(cr, kWhite, 0.1);
+    fill(cr, kWhiteRgb, 0.1);
     oval(cr, 50, 110, 45, 30);
     oval(cr, 50, 44, 20, 25);
     const double dash[] = {4, 4};
     cairo_set_dash(cr, dash, 2, 0);
-    stroke(cr, kWhite, 1.8, 0.3);
+    stroke(cr, kWhiteRgb, 1.8, 0.3);
     cairo_restore(cr);
 }
 

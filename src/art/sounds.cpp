@@ -11,33 +11,16 @@
 #include <memory>
 #include <utility>
 
+#include "art/dice.h"
+#include "art/turns.h"
+
 namespace hfc {
 
 namespace {
 
 using Signal = std::vector<double>;
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTau = 2.0 * kPi;
-
-// SplitMix64: tiny, fast, and gives the same stream on every platform for a given seed.
-class Rng {
-  public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }  // [0, 1)
-    double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-    double white() { return 2.0 * uniform() - 1.0; }
-
-  private:
-    std::uint64_t state_;
-};
+using kit::Dice;
 
 std::size_t samples_for(double seconds, double sr) {
     return static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * sr));
@@ -102,10 +85,10 @@ void lowpass(Signal& x, double sr, double freq, double q = 0.707) {
 // Slowly wandering value in [-1, 1]: random knots every `period` seconds joined by cosine ease.
 class Drift {
   public:
-    Drift(Rng& rng, double period, double seconds) : period_(period) {
+    Drift(Dice& rng, double period, double seconds) : period_(period) {
         const std::size_t n = static_cast<std::size_t>(seconds / period) + 3;
         knots_.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) knots_.push_back(rng.white());
+        for (std::size_t i = 0; i < n; ++i) knots_.push_back(rng.between(-1, 1));
     }
     double at(double t) const {
         const double p = std::max(0.0, t) / period_;
@@ -197,7 +180,7 @@ void add_thump(Signal& x, double sr, double at, double f_end, double f_extra, do
 enum class Band { low, band, high };
 
 // A burst of filtered white noise: the slap of leather, the tick of a key, the scrape of a coin.
-void add_noise_burst(Signal& x, double sr, Rng& rng, double at, Band kind, double freq, double q, double amp,
+void add_noise_burst(Signal& x, double sr, Dice& rng, double at, Band kind, double freq, double q, double amp,
                      double tau, double attack = 0.0004) {
     const std::size_t start = samples_for(at, sr);
     const std::size_t len = std::min(x.size() - std::min(x.size(), start), samples_for(tau * 12.0, sr));
@@ -205,7 +188,7 @@ void add_noise_burst(Signal& x, double sr, Rng& rng, double at, Band kind, doubl
     for (std::size_t i = 0; i < len; ++i) {
         const double t = static_cast<double>(i) / sr;
         const double env = (1.0 - std::exp(-t / attack)) * std::exp(-t / tau);
-        const double w = rng.white();
+        const double w = rng.between(-1, 1);
         const double y = kind == Band::low ? f.low(w) : kind == Band::band ? f.band(w) : f.high(w);
         x[start + i] += amp * env * y;
     }
@@ -389,7 +372,7 @@ std::vector<std::int16_t> finish_loop(Signal a, double sr, std::size_t skip, std
 
 // Press of a button: a soft, woody tock that falls a little in pitch.
 std::vector<std::int16_t> click(double sr) {
-    Rng rng(0xC11C);
+    Dice rng(0xC11C);
     Signal x = silence(0.06, sr);
     add_thump(x, sr, 0.0, 1450.0, 650.0, 0.004, 1.0, 0.010, 0.0007);
     add_partial(x, sr, 0.0, 3800.0, 0.22, 0.004, 0.0006);
@@ -400,7 +383,7 @@ std::vector<std::int16_t> click(double sr) {
 
 // Release of a back button: two quick tocks, the second lower, as if stepping back.
 std::vector<std::int16_t> click2(double sr) {
-    Rng rng(0xC11C2);
+    Dice rng(0xC11C2);
     Signal x = silence(0.11, sr);
     add_thump(x, sr, 0.0, 1100.0, 400.0, 0.004, 1.0, 0.009, 0.0007);
     add_noise_burst(x, sr, rng, 0.0, Band::band, 2200.0, 1.2, 0.30, 0.002, 0.0006);
@@ -412,7 +395,7 @@ std::vector<std::int16_t> click2(double sr) {
 
 // A key of the on-screen keyboard: a light plastic tick with a little body under it.
 std::vector<std::int16_t> tecla(double sr) {
-    Rng rng(0x7EC1A);
+    Dice rng(0x7EC1A);
     Signal x = silence(0.05, sr);
     add_noise_burst(x, sr, rng, 0.0, Band::band, 4200.0, 1.8, 1.0, 0.0035, 0.0007);
     add_partial(x, sr, 0.0, 2600.0, 0.30, 0.005, 0.0006);
@@ -424,7 +407,7 @@ std::vector<std::int16_t> tecla(double sr) {
 // A completed deal: a handful of coins dropped on a counter. Each coin rings with the inharmonic modes of a
 // thin disc; the later ones land softer and closer together.
 std::vector<std::int16_t> dinheiro(double sr) {
-    Rng rng(0xD1A4E1);
+    Dice rng(0xD1A4E1);
     Signal x = silence(1.05, sr);
     constexpr std::array kRatio{1.0, 2.09, 3.41, 3.91};
     constexpr std::array kAmp{1.0, 0.7, 0.45, 0.3};
@@ -432,13 +415,13 @@ std::vector<std::int16_t> dinheiro(double sr) {
     double at = 0.0;
     double loud = 1.0;
     for (int coin = 0; coin < 8; ++coin) {
-        const double f0 = rng.range(1900.0, 3000.0);
-        const double a = loud * rng.range(0.75, 1.0);
+        const double f0 = rng.between(1900.0, 3000.0);
+        const double a = loud * rng.between(0.75, 1.0);
         for (std::size_t k = 0; k < kRatio.size(); ++k) {
-            add_partial(x, sr, at, f0 * kRatio[k], a * kAmp[k], kDecay[k], 0.0004, rng.range(0.0, kTau));
+            add_partial(x, sr, at, f0 * kRatio[k], a * kAmp[k], kDecay[k], 0.0004, rng.between(0.0, kTau));
         }
         add_noise_burst(x, sr, rng, at, Band::high, 3500.0, 0.7, 0.5 * a, 0.0015);
-        at += rng.range(0.045, 0.11) * (coin < 4 ? 1.0 : 0.7);
+        at += rng.between(0.045, 0.11) * (coin < 4 ? 1.0 : 0.7);
         loud *= 0.84;
     }
     lowpass(x, sr, 12000.0);
@@ -448,7 +431,7 @@ std::vector<std::int16_t> dinheiro(double sr) {
 // The final whistle: two short blasts and a long one on a pea whistle. The rolling pea makes the fast trill,
 // a wobble of about 27 Hz in both pitch and loudness; breath hisses around the tone.
 std::vector<std::int16_t> apito(double sr) {
-    Rng rng(0xA9170);
+    Dice rng(0xA9170);
     constexpr double kLength = 1.72;
     constexpr double kTone = 3150.0;  // Hz
     constexpr std::array<std::pair<double, double>, 3> kBlasts{{{0.02, 0.24}, {0.36, 0.58}, {0.72, 1.62}}};
@@ -475,7 +458,7 @@ std::vector<std::int16_t> apito(double sr) {
         double tone = std::sin(phase);
         if (2.0 * f < 0.45 * sr) tone += 0.12 * std::sin(2.0 * phase);
         if (3.0 * f < 0.45 * sr) tone += 0.04 * std::sin(3.0 * phase);
-        const double w = rng.white();
+        const double w = rng.between(-1, 1);
         const double breath = 0.22 * breath_band.band(w) + 0.05 * breath_low.low(w);
         x[i] = env * ((0.8 + 0.2 * std::sin(trill + 0.6)) * tone + breath);
     }
@@ -484,7 +467,7 @@ std::vector<std::int16_t> apito(double sr) {
 
 // A kick or a touch of the ball: a falling low thump, the hollow ring of the shell and the slap of leather.
 std::vector<std::int16_t> bola(double sr) {
-    Rng rng(0xB01A);
+    Dice rng(0xB01A);
     Signal x = silence(0.32, sr);
     add_thump(x, sr, 0.0, 75.0, 120.0, 0.015, 1.0, 0.06);
     add_partial(x, sr, 0.0, 380.0, 0.2, 0.025, 0.001);
@@ -495,7 +478,7 @@ std::vector<std::int16_t> bola(double sr) {
 // The ball off a post or the bar: the blow, then the metal tube ringing in its bending modes (ratios of a
 // free bar). Each mode is a pair a fraction of a hertz apart, so the ring shimmers as it dies.
 std::vector<std::int16_t> trave(double sr) {
-    Rng rng(0x78A7E);
+    Dice rng(0x78A7E);
     Signal x = silence(1.9, sr);
     add_thump(x, sr, 0.0, 90.0, 140.0, 0.012, 0.6, 0.04);
     add_noise_burst(x, sr, rng, 0.0, Band::low, 4000.0, 0.7, 0.5, 0.004, 0.0004);
@@ -506,8 +489,8 @@ std::vector<std::int16_t> trave(double sr) {
     for (std::size_t k = 0; k < kRatio.size(); ++k) {
         const double f = kBase * kRatio[k];
         const double beat = 0.6 * static_cast<double>(k + 1);
-        add_partial(x, sr, 0.0, f - beat, 0.5 * kAmp[k], kDecay[k], 0.0006, rng.range(0.0, kTau));
-        add_partial(x, sr, 0.0, f + beat, 0.5 * kAmp[k], kDecay[k], 0.0006, rng.range(0.0, kTau));
+        add_partial(x, sr, 0.0, f - beat, 0.5 * kAmp[k], kDecay[k], 0.0006, rng.between(0.0, kTau));
+        add_partial(x, sr, 0.0, f + beat, 0.5 * kAmp[k], kDecay[k], 0.0006, rng.between(0.0, kTau));
     }
     return finish_one_shot(std::move(x), sr, -3.0, 0.001, 0.35);
 }
@@ -515,7 +498,7 @@ std::vector<std::int16_t> trave(double sr) {
 // The ball in the net: a muffled thud, then the swish of the mesh, a noise band that sweeps up as the net
 // stretches and settles back down, fluttering as the cords rub.
 std::vector<std::int16_t> bola_rede(double sr) {
-    Rng rng(0x4EDE);
+    Dice rng(0x4EDE);
     constexpr double kLength = 0.8;
     Signal x = silence(kLength, sr);
     add_thump(x, sr, 0.0, 70.0, 60.0, 0.02, 0.35, 0.05, 0.003);
@@ -530,7 +513,7 @@ std::vector<std::int16_t> bola_rede(double sr) {
             swish.tune(t < 0.09 ? rise : std::min(rise, fall), 1.4);
         }
         const double env = ease(t / 0.03) * std::exp(-std::max(0.0, t - 0.03) / 0.17);
-        const double w = rng.white();
+        const double w = rng.between(-1, 1);
         x[i] += env * (0.65 + 0.35 * flutter.at(t)) * (swish.band(w) + 0.25 * hiss.high(w));
     }
     lowpass(x, sr, 9000.0);
@@ -544,12 +527,12 @@ struct VoiceShape {
 };
 
 // Sums voices made by `shape` (one call per voice) into groups by vowel, then filters each group.
-Signal crowd_voices(double sr, double seconds, Rng& rng, int count, const std::vector<Vowel>& vowels,
-                    const std::function<VoiceShape(Rng&)>& shape) {
+Signal crowd_voices(double sr, double seconds, Dice& rng, int count, const std::vector<Vowel>& vowels,
+                    const std::function<VoiceShape(Dice&)>& shape) {
     std::vector<Signal> groups(vowels.size(), silence(seconds, sr));
     for (int v = 0; v < count; ++v) {
         const VoiceShape s = shape(rng);
-        add_voice(groups[static_cast<std::size_t>(v) % vowels.size()], sr, rng.uniform(), s.pitch, s.level);
+        add_voice(groups[static_cast<std::size_t>(v) % vowels.size()], sr, rng.between(0, 1), s.pitch, s.level);
     }
     Signal out = silence(seconds, sr);
     for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -560,23 +543,23 @@ Signal crowd_voices(double sr, double seconds, Rng& rng, int count, const std::v
 }
 
 // A voice's pitch as a man's or a woman's, 60 to 40.
-double voice_pitch(Rng& rng, double low_man, double high_man, double low_woman, double high_woman) {
-    return rng.uniform() < 0.6 ? rng.range(low_man, high_man) : rng.range(low_woman, high_woman);
+double voice_pitch(Dice& rng, double low_man, double high_man, double low_woman, double high_woman) {
+    return rng.between(0, 1) < 0.6 ? rng.between(low_man, high_man) : rng.between(low_woman, high_woman);
 }
 
 // The crowd's roar at a goal: voices jump in within a third of a second, their pitch rising with the
 // shout, hands clap under it, and the roar dies away over two seconds into the hall.
 std::vector<std::int16_t> gol(double sr) {
-    Rng rng(0x601);
+    Dice rng(0x601);
     static constexpr double kLength = 4.2;
-    auto shape = [](Rng& r) {
+    auto shape = [](Dice& r) {
         const double f0 = voice_pitch(r, 140.0, 230.0, 240.0, 380.0);
-        const double onset = r.range(0.0, 0.35);
-        const double attack = r.range(0.12, 0.3);
-        const double end = r.range(1.7, 3.0);
-        const double decay = r.range(0.3, 0.6);
-        const double amp = r.range(0.4, 1.0);
-        const double vib = r.range(4.5, 6.5), vib_phase = r.range(0.0, kTau);
+        const double onset = r.between(0.0, 0.35);
+        const double attack = r.between(0.12, 0.3);
+        const double end = r.between(1.7, 3.0);
+        const double decay = r.between(0.3, 0.6);
+        const double amp = r.between(0.4, 1.0);
+        const double vib = r.between(4.5, 6.5), vib_phase = r.between(0.0, kTau);
         const auto wander = std::make_shared<Drift>(r, 0.3, kLength);
         VoiceShape s;
         s.pitch = [=](double t) {
@@ -603,7 +586,7 @@ std::vector<std::int16_t> gol(double sr) {
     for (std::size_t i = 0; i < hiss.size(); ++i) {
         const double t = static_cast<double>(i) / sr;
         const double env = ease(t / 0.3) * (t < 1.8 ? 1.0 : std::exp(-(t - 1.8) / 0.7));
-        const double p = pink(rng.white());
+        const double p = pink(rng.between(-1, 1));
         hiss[i] = env * (body.band(p) + 0.4 * p);
     }
     lowpass(hiss, sr, 5000.0);
@@ -612,11 +595,11 @@ std::vector<std::int16_t> gol(double sr) {
     // Applause, thickening after the first shout.
     Signal claps = silence(kLength, sr);
     for (int c = 0; c < 320; ++c) {
-        const double at = 0.4 + 2.8 * std::sqrt(rng.uniform());
+        const double at = 0.4 + 2.8 * std::sqrt(rng.between(0, 1));
         const double fade = at < 2.0 ? 1.0 : std::exp(-(at - 2.0) / 0.6);
-        const double tone = rng.range(900.0, 2400.0);
-        const double amp = fade * rng.range(0.3, 1.0);
-        add_noise_burst(claps, sr, rng, at, Band::band, tone, 1.0, amp, rng.range(0.004, 0.009), 0.0006);
+        const double tone = rng.between(900.0, 2400.0);
+        const double amp = fade * rng.between(0.3, 1.0);
+        add_noise_burst(claps, sr, rng, at, Band::band, tone, 1.0, amp, rng.between(0.004, 0.009), 0.0006);
     }
     lowpass(claps, sr, 6000.0);
     mix_by_rms(x, claps, 0.25, voices);
@@ -627,16 +610,16 @@ std::vector<std::int16_t> gol(double sr) {
 
 // The crowd's groan at a miss or a goal against: a sudden "ohh" whose pitch sinks as it fades.
 std::vector<std::int16_t> torcidaTriste(double sr) {
-    Rng rng(0x7415E);
+    Dice rng(0x7415E);
     static constexpr double kLength = 3.0;
-    auto shape = [](Rng& r) {
+    auto shape = [](Dice& r) {
         const double f0 = voice_pitch(r, 100.0, 170.0, 180.0, 260.0);
-        const double onset = r.range(0.0, 0.15);
-        const double attack = r.range(0.08, 0.15);
-        const double hold = r.range(0.45, 0.9);
-        const double decay = r.range(0.5, 0.8);
-        const double amp = r.range(0.4, 1.0);
-        const double vib = r.range(4.0, 6.0), vib_phase = r.range(0.0, kTau);
+        const double onset = r.between(0.0, 0.15);
+        const double attack = r.between(0.08, 0.15);
+        const double hold = r.between(0.45, 0.9);
+        const double decay = r.between(0.5, 0.8);
+        const double amp = r.between(0.4, 1.0);
+        const double vib = r.between(4.0, 6.0), vib_phase = r.between(0.0, kTau);
         const auto wander = std::make_shared<Drift>(r, 0.35, kLength);
         VoiceShape s;
         s.pitch = [=](double t) {
@@ -658,7 +641,7 @@ std::vector<std::int16_t> torcidaTriste(double sr) {
     for (std::size_t i = 0; i < sigh.size(); ++i) {
         const double t = static_cast<double>(i) / sr;
         const double env = ease(t / 0.12) * (t < 0.6 ? 1.0 : std::exp(-(t - 0.6) / 0.6));
-        sigh[i] = env * pink(rng.white());
+        sigh[i] = env * pink(rng.between(-1, 1));
     }
     lowpass(sigh, sr, 1000.0);
     mix_by_rms(x, sigh, 0.45, voices);
@@ -670,20 +653,20 @@ std::vector<std::int16_t> torcidaTriste(double sr) {
 // The crowd bed under a match: many distant people talking in phrases over a murmur, in a large hall.
 // It is cut into a loop of about ten seconds (see finish_loop).
 std::vector<std::int16_t> torcidaJogo(double sr) {
-    Rng rng(0x7041DA);
+    Dice rng(0x7041DA);
     static constexpr double kWarm = 0.5, kLoop = 10.0, kFade = 1.0;
     static constexpr double kLength = kWarm + kLoop + kFade + 0.1;
-    auto shape = [](Rng& r) {
+    auto shape = [](Dice& r) {
         const double f0 = voice_pitch(r, 95.0, 160.0, 170.0, 280.0);
-        const double amp = r.range(0.3, 1.0);
-        const double rate = r.range(3.0, 5.5), rate_phase = r.range(0.0, kTau);
+        const double amp = r.between(0.3, 1.0);
+        const double rate = r.between(3.0, 5.5), rate_phase = r.between(0.0, kTau);
         const auto wander = std::make_shared<Drift>(r, 0.45, kLength);
         // Phrases of speech with pauses between; the first may already be under way.
         auto phrases = std::make_shared<std::vector<std::pair<double, double>>>();
-        for (double t = -r.range(0.0, 2.0); t < kLength;) {
-            const double len = r.range(0.6, 2.2);
+        for (double t = -r.between(0.0, 2.0); t < kLength;) {
+            const double len = r.between(0.6, 2.2);
             phrases->emplace_back(t, t + len);
-            t += len + r.range(0.3, 2.5);
+            t += len + r.between(0.3, 2.5);
         }
         VoiceShape s;
         s.pitch = [=](double t) {
@@ -709,17 +692,17 @@ std::vector<std::int16_t> torcidaJogo(double sr) {
     const Drift swell(rng, 2.5, kLength);
     for (std::size_t i = 0; i < murmur.size(); ++i) {
         const double t = static_cast<double>(i) / sr;
-        murmur[i] = (0.9 + 0.1 * swell.at(t)) * band.band(pink(rng.white()));
+        murmur[i] = (0.9 + 0.1 * swell.at(t)) * band.band(pink(rng.between(-1, 1)));
     }
     mix_by_rms(x, murmur, 0.6, voices);
 
     // The consonants of the chatter: short hisses and ticks scattered through it.
     Signal consonants = silence(kLength, sr);
     for (int c = 0; c < 260; ++c) {
-        const double at = rng.range(0.0, kLength - 0.1);
-        const double tone = rng.range(2500.0, 6000.0);
-        const double amp = rng.range(0.2, 1.0);
-        add_noise_burst(consonants, sr, rng, at, Band::band, tone, 1.5, amp, rng.range(0.006, 0.02), 0.004);
+        const double at = rng.between(0.0, kLength - 0.1);
+        const double tone = rng.between(2500.0, 6000.0);
+        const double amp = rng.between(0.2, 1.0);
+        add_noise_burst(consonants, sr, rng, at, Band::band, tone, 1.5, amp, rng.between(0.006, 0.02), 0.004);
     }
     mix_by_rms(x, consonants, 0.12, voices);
 

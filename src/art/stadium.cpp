@@ -6,99 +6,26 @@
 #include <cmath>
 #include <cstdint>
 
+#include "art/dice.h"
+#include "art/kit.h"
+
 namespace hfc {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using namespace kit;
+
 constexpr double kW = kLarguraCartaoEstadio, kH = kAlturaCartaoEstadio;
 constexpr double kTouchline = 110;  // far edge of the pitch
 
-struct Rgb {
-    double r, g, b;
-};
-
-constexpr Rgb hex(std::uint32_t c) {
-    return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
-}
-
-Rgb lit(Rgb c, double light) {
-    return {std::min(1.0, c.r * light), std::min(1.0, c.g * light), std::min(1.0, c.b * light)};
-}
-
-constexpr Rgb kNavy = hex(0x0b1729), kPanel = hex(0x14294a), kSteel = hex(0x27466f), kPaper = hex(0xf4efe2);
-constexpr Rgb kGold = hex(0xe2a81b), kBlue = hex(0x1f64aa), kRed = hex(0x981d1d), kWhite = hex(0xffffff);
-constexpr Rgb kGrass = hex(0x3f9d4c), kGrass2 = hex(0x389145), kLamp = hex(0xcfe6ff), kWarm = hex(0xffd98a);
-
-void ink(cairo_t* cr, Rgb c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void fill(cairo_t* cr, Rgb c, double alpha = 1) {
-    ink(cr, c, alpha);
-    cairo_fill(cr);
-}
-
-void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1) {
-    ink(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
-void oval(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
-void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
-void fill_fade(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
-void glow(cairo_t* cr, double x, double y, double radius, Rgb c, double alpha) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, radius);
-    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
-}
-
-// A small deterministic dice cup (splitmix64): the same stadium always has the same crowd.
-class Dice {
-  public:
-    explicit Dice(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    double between(double lo, double hi) { return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1.0p-53; }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-
-  private:
-    std::uint64_t state_;
-};
+// The kit's palette as channels, for lighting and mixing.
+constexpr Rgb kNavy = hex(kit::kNavy), kPanel = hex(kit::kPanel), kSteel = hex(kit::kSteel), kPaper = hex(kit::kPaper);
+constexpr Rgb kGold = hex(kit::kGold), kBlue = hex(kClubBlue), kRed = hex(kOpponentRed), kWhiteRgb = hex(hfc::kWhite);
+constexpr Rgb kGrass = hex(kit::kGrass), kGrass2 = hex(kGrassDark), kLamp = hex(0xcfe6ff), kWarm = hex(0xffd98a);
 
 constexpr std::array<Rgb, 7> kSkins = {hex(0xf6d2b0), hex(0xe8b48a), hex(0xc98c5e), hex(0x9c6540),
                                        hex(0x6d4429), hex(0xf6d2b0), hex(0xc98c5e)};
 // Shirts in the stands: mostly the club's blue and white.
-constexpr std::array<Rgb, 9> kShirts = {kBlue, kBlue, hex(0x2a7fd4), kBlue, kWhite, kWhite, kGold, kSteel, kRed};
+constexpr std::array<Rgb, 9> kShirts = {kBlue, kBlue, hex(0x2a7fd4), kBlue, kWhiteRgb, kWhiteRgb, kGold, kSteel, kRed};
 
 // What a level of ground has. Heights are in box units from the picture's top.
 struct Ground {
@@ -177,11 +104,12 @@ Ground ground_of(int index) {
 
 void sky(cairo_t* cr, const Ground& g, Dice& d) {
     cairo_rectangle(cr, 0, 0, kW, kH);
-    fill_fade(cr, 0, kTouchline, kNavy, lit(hex(0x1d4478), 0.8 + 0.4 * g.light));
+    fade(cr, 0, kTouchline, kNavy, lit(hex(0x1d4478), 0.8 + 0.4 * g.light));
+    cairo_fill(cr);
     const int stars = static_cast<int>(50 * (1 - g.light));
     for (int i = 0; i < stars; ++i) {
         oval(cr, d.between(0, kW), d.between(0, 70), 0.6, 0.6);
-        fill(cr, kWhite, d.between(0.3, 0.8));
+        fill(cr, kWhiteRgb, d.between(0.3, 0.8));
     }
     if (g.park) {  // a pale moon over the park
         oval(cr, 290, 22, 9, 9);
@@ -235,7 +163,7 @@ void mast(cairo_t* cr, double x, double top, double size) {
         const double ly = top + (i / 4) * size * 0.5;
         oval(cr, lx, ly, size * 0.18, size * 0.18);
     }
-    fill(cr, kWhite);
+    fill(cr, kWhiteRgb);
 }
 
 void street_lamp(cairo_t* cr, double x, double top) {
@@ -267,14 +195,14 @@ void masts(cairo_t* cr, const Ground& g) {
 
 void mast_glow(cairo_t* cr, const Ground& g) {
     if (g.park) {
-        for (double x : kLampPosts) glow(cr, x + 8, 70, 54, kWarm, 0.32);
+        for (double x : kLampPosts) glow(cr, x + 8, 70, 54, kWarm, 0.32, true);
         return;
     }
     const auto xs = mast_places(g);
     for (int i = 0; i < g.masts; ++i) {
         const double x = xs[static_cast<std::size_t>(i)];
-        glow(cr, x, g.mast_top + 2, 50 + 80 * g.light, kLamp, 0.25 + 0.2 * g.light);
-        glow(cr, x, g.mast_top + 2, 10, kWhite, 0.6);
+        glow(cr, x, g.mast_top + 2, 50 + 80 * g.light, kLamp, 0.25 + 0.2 * g.light, true);
+        glow(cr, x, g.mast_top + 2, 10, kWhiteRgb, 0.6, true);
     }
 }
 
@@ -313,7 +241,7 @@ void banners(cairo_t* cr, double x0, double x1, double y0, double y1, Dice& d) {
         fill(cr, d.below(3) ? kBlue : kGold);
         cairo_move_to(cr, x, y + 3);
         cairo_line_to(cr, x + w, y + 3);
-        stroke(cr, kWhite, 1.4, 0.9);
+        stroke(cr, kWhiteRgb, 1.4, 0.9);
     }
 }
 
@@ -414,7 +342,8 @@ void roof(cairo_t* cr, const Ground& g) {
             cairo_line_to(cr, x1, top - 3);
             cairo_line_to(cr, x0, top - 3);
             cairo_close_path(cr);
-            fill_fade(cr, top - 12, top - 3, hex(0x3c5a80), kPanel);
+            fade(cr, top - 12, top - 3, hex(0x3c5a80), kPanel);
+            cairo_fill(cr);
             cairo_rectangle(cr, x0, top - 3.5, x1 - x0, 3.5);
             fill(cr, iron);
             for (double x = x0 + 26; x < x1 - 10; x += 52) {  // the roof's supports
@@ -425,7 +354,7 @@ void roof(cairo_t* cr, const Ground& g) {
             stroke(cr, iron, 1.2);
             if (g.roof_lamps) {
                 for (double x = x0 + 8; x < x1 - 4; x += 7) oval(cr, x, top - 1.6, 1, 1);
-                fill(cr, kWhite, 0.95);
+                fill(cr, kWhiteRgb, 0.95);
             }
             break;
         }
@@ -441,7 +370,8 @@ void roof(cairo_t* cr, const Ground& g) {
             cairo_line_to(cr, kW, inner_end);
             inner();
             cairo_close_path(cr);
-            fill_fade(cr, 0, inner_end, hex(0x1a3050), kSteel);
+            fade(cr, 0, inner_end, hex(0x1a3050), kSteel);
+            cairo_fill(cr);
             for (int i = 1; i < 22; ++i) {  // the roof's girders, fanning out from the middle
                 const double x = kW * i / 22.0;
                 const double dy = std::pow(std::abs(x - kW / 2) / (kW / 2), 2.2) * (inner_end - inner_mid);
@@ -464,7 +394,7 @@ void roof(cairo_t* cr, const Ground& g) {
                                  3 * u * t * t * (inner_mid - 2) + t * t * t * inner_end;
                 oval(cr, x, y + 1.6, 1.2, 1.2);
             }
-            fill(cr, kWhite);
+            fill(cr, kWhiteRgb);
             break;
         }
         default:
@@ -478,7 +408,8 @@ void screens(cairo_t* cr, const Ground& g) {
         rounded(cr, x - 2, y - 2, w + 4, h + 4, 2);
         fill(cr, hex(0x05090f));
         cairo_rectangle(cr, x, y, w, h);
-        fill_fade(cr, y, y + h, hex(0x2a7fd4), kBlue);
+        fade(cr, y, y + h, hex(0x2a7fd4), kBlue);
+        cairo_fill(cr);
         const double bw = w * 0.24;  // the score, in two lit blocks
         cairo_rectangle(cr, x + w * 0.16, y + h * 0.28, bw, h * 0.44);
         fill(cr, kGold);
@@ -514,7 +445,7 @@ void touchline(cairo_t* cr, const Ground& g) {
         cairo_rectangle(cr, i * w + 0.5, kTouchline - 7, w - 1, 6);
         fill(cr, lit(boards[static_cast<std::size_t>(i % 4)], 0.7 + 0.3 * g.light));
         cairo_rectangle(cr, i * w + 8, kTouchline - 5, w - 16, 2);
-        fill(cr, i % 4 == 1 ? kNavy : kWhite, 0.7);
+        fill(cr, i % 4 == 1 ? kNavy : kWhiteRgb, 0.7);
     }
 }
 
@@ -535,16 +466,16 @@ void pitch(cairo_t* cr, const Ground& g) {
     cairo_move_to(cr, cx, kTouchline + 3);
     cairo_line_to(cr, cx, kH);
     oval(cr, cx, 148, 58, 17);
-    stroke(cr, kWhite, 1.4, line);
+    stroke(cr, kWhiteRgb, 1.4, line);
     cairo_move_to(cr, g.park ? 18 : -20, kTouchline + 3);
     cairo_line_to(cr, g.park ? kW - 18 : kW + 20, kTouchline + 3);
-    stroke(cr, kWhite, 1.2, line);
+    stroke(cr, kWhiteRgb, 1.2, line);
     if (g.park) {  // the two ends and their goals are in view on a small pitch
         for (double s : {-1.0, 1.0}) {
             const double x = cx + s * (cx - 18), bottom = cx + s * (cx + 40);
             cairo_move_to(cr, x, kTouchline + 3);
             cairo_line_to(cr, bottom, kH);
-            stroke(cr, kWhite, 1.2, line);
+            stroke(cr, kWhiteRgb, 1.2, line);
             // the goal, seen from the side: near post, crossbar, far post and the net behind
             const double gx = x + s * 4, gy = 134;
             cairo_move_to(cr, gx, gy);
@@ -553,18 +484,18 @@ void pitch(cairo_t* cr, const Ground& g) {
             cairo_line_to(cr, gx - s * 7, gy - 14);
             cairo_line_to(cr, gx + s * 6, gy - 8);
             cairo_line_to(cr, gx, gy);
-            fill(cr, kWhite, 0.14);
+            fill(cr, kWhiteRgb, 0.14);
             cairo_move_to(cr, gx, gy);
             cairo_line_to(cr, gx, gy - 17);
             cairo_line_to(cr, gx - s * 7, gy - 29);
             cairo_line_to(cr, gx - s * 7, gy - 14);
-            stroke(cr, kWhite, 1.6, 0.9);
+            stroke(cr, kWhiteRgb, 1.6, 0.9);
             cairo_move_to(cr, gx, gy);
             cairo_line_to(cr, gx + s * 6, gy - 8);
             cairo_line_to(cr, gx - s * 7, gy - 14);
             cairo_move_to(cr, gx, gy - 17);
             cairo_line_to(cr, gx + s * 6, gy - 8);
-            stroke(cr, kWhite, 0.6, 0.45);
+            stroke(cr, kWhiteRgb, 0.6, 0.45);
         }
     }
 }
@@ -598,7 +529,7 @@ void spectacle(cairo_t* cr, const Ground& g, Dice& d) {
     }
     for (int i = 0; i < 30; ++i) {  // cameras flashing in the crowd
         const double x = d.between(6, kW - 6), y = d.between(g.top + 16, kTouchline - 10);
-        glow(cr, x, y, 3.4, kWhite, 0.95);
+        glow(cr, x, y, 3.4, kWhiteRgb, 0.95, true);
     }
     for (int i = 0; i < 40; ++i) {  // paper streamers in the air over the pitch
         const double x = d.between(0, kW), y = d.between(g.top + 20, kTouchline + 30);
@@ -607,13 +538,14 @@ void spectacle(cairo_t* cr, const Ground& g, Dice& d) {
         cairo_rotate(cr, d.between(0, kPi));
         cairo_rectangle(cr, -1.1, -0.5, 2.2, 1);
         cairo_restore(cr);
-        fill(cr, d.below(2) ? kGold : kWhite, 0.85);
+        fill(cr, d.below(2) ? kGold : kWhiteRgb, 0.85);
     }
 }
 
 void band(cairo_t* cr) {
     cairo_rectangle(cr, 0, kFaixaCartaoEstadio, kW, kH - kFaixaCartaoEstadio);
-    fill_fade(cr, kFaixaCartaoEstadio, kH, hex(0x0f2140), kNavy);
+    fade(cr, kFaixaCartaoEstadio, kH, hex(0x0f2140), kNavy);
+    cairo_fill(cr);
     cairo_move_to(cr, 0, kFaixaCartaoEstadio + 0.5);
     cairo_line_to(cr, kW, kFaixaCartaoEstadio + 0.5);
     stroke(cr, kGold, 1, 0.55);
@@ -642,11 +574,11 @@ void paint_stadium(cairo_t* cr, int index, double w, double h) {
     roof(cr, g);
     screens(cr, g);
     mast_glow(cr, g);
-    if (g.roof == 3) glow(cr, kW / 2, g.top + 20, 240, kLamp, 0.1 + 0.12 * g.light);
+    if (g.roof == 3) glow(cr, kW / 2, g.top + 20, 240, kLamp, 0.1 + 0.12 * g.light, true);
     spectacle(cr, g, d);
     band(cr);
     rounded(cr, 0.5, 0.5, kW - 1, kH - 1, 9.5);
-    stroke(cr, kWhite, 1, 0.22);
+    stroke(cr, kWhiteRgb, 1, 0.22);
     cairo_restore(cr);
 }
 
