@@ -9,6 +9,7 @@
 #include "art/fonts.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
+#include "art/turns.h"
 
 namespace hfc::pictures {
 
@@ -16,7 +17,6 @@ namespace {
 
 using namespace kit;
 
-constexpr double kTau = 6.283185307179586;
 constexpr Colour kLinhaCampo = 0xf7f7f0;
 constexpr Colour kRelva[2] = {kGrass, kGrassDark};
 

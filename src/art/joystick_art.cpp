@@ -7,14 +7,13 @@
 #include "art/figure.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
+#include "art/turns.h"
 
 namespace hfc::pictures {
 
 namespace {
 
 using namespace kit;
-
-constexpr double kTau = 6.283185307179586;
 
 void pintar_base(PaintContext& p, int) {
     cairo_t* cr = p.cr;

@@ -9,6 +9,7 @@
 #include "art/paint_context.h"
 #include "art/portrait.h"
 #include "art/stadium.h"
+#include "art/turns.h"
 
 namespace hfc::pictures {
 
@@ -16,7 +17,6 @@ namespace {
 
 using namespace kit;
 
-constexpr double kTau = 6.283185307179586;
 constexpr Colour kPriceBand = 0xbfe3b4;
 constexpr Colour kCashGreen = 0x2f8f46;
 

@@ -6,14 +6,13 @@
 
 #include "art/kit.h"
 #include "art/paint_context.h"
+#include "art/turns.h"
 
 namespace hfc::pictures {
 
 namespace {
 
 using namespace kit;
-
-constexpr double kTau = 6.283185307179586;
 
 // The ground at night, dimmed towards the middle so that headings and cards stand out.
 void floodlit(cairo_t* cr, unsigned seed) {

@@ -6,6 +6,7 @@
 
 #include "art/kit.h"
 #include "art/paint_context.h"
+#include "art/turns.h"
 
 namespace hfc::pictures {
 
@@ -16,7 +17,6 @@ using campo::kGolAdversario;
 using campo::kGolEscanteio;
 using campo::kGolTime;
 
-constexpr double kTau = 6.283185307179586;
 constexpr Colour kLinha = 0xf7f7f0;
 constexpr Colour kBoard[] = {kClubBlue, kPaper, kOpponentRed, kGold, kSteel};
 

@@ -9,6 +9,7 @@
 
 #include "art/kit.h"
 #include "art/paint_context.h"
+#include "art/turns.h"
 
 namespace hfc::pictures {
 
@@ -16,7 +17,6 @@ namespace {
 
 using namespace kit;
 
-constexpr double kTau = 6.283185307179586;
 constexpr int kCamisas = 4;
 
 // ---- figures ----

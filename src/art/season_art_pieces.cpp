@@ -8,14 +8,13 @@
 #include <random>
 
 #include "art/kit.h"
+#include "art/turns.h"
 
 namespace hfc::season_art {
 
 namespace {
 
 using namespace kit;
-
-constexpr double kTau = 6.283185307179586;
 
 Colour tom(Metal m) {
     switch (m) {
