@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "art/boxed_picture.h"
 #include "art/fonts.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
@@ -12,10 +13,6 @@ namespace hfc::pictures {
 namespace {
 
 using namespace kit;
-
-Picture make(std::string_view name, Vec2 size, Vec2 origin, int frames, PaintFn paint) {
-    return Picture{name, size, origin, frames, paint, box_shape(size, origin), {}};
-}
 
 // --- The events screen -------------------------------------------------------------------------------------
 
@@ -179,15 +176,15 @@ void paint_wheel_icon(PaintContext& p, int frame) {
 }  // namespace
 
 const Picture& events_backdrop() {
-    static const Picture p = make("events_backdrop", {1000, 562}, {0, 0}, 1, paint_events);
+    static const Picture p = boxed_picture("events_backdrop", {1000, 562}, {0, 0}, 1, paint_events);
     return p;
 }
 const Picture& bank_icon_button() {
-    static const Picture p = make("bank_icon_button", {150, 150}, {75, 75}, 1, paint_bank_icon);
+    static const Picture p = boxed_picture("bank_icon_button", {150, 150}, {75, 75}, 1, paint_bank_icon);
     return p;
 }
 const Picture& wheel_icon_button() {
-    static const Picture p = make("wheel_icon_button", {150, 150}, {75, 75}, 2, paint_wheel_icon);
+    static const Picture p = boxed_picture("wheel_icon_button", {150, 150}, {75, 75}, 2, paint_wheel_icon);
     return p;
 }
 

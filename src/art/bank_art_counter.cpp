@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/bank_art.h"
+#include "art/boxed_picture.h"
 #include "art/fonts.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
@@ -29,10 +30,6 @@ constexpr double kPlinthTop = 466;
 constexpr double kPlinthBottom = 546;
 constexpr double kWindowsX[2] = {95, 515};
 constexpr double kWindowTop = 84, kWindowW = 390, kWindowH = 130;
-
-Picture make(std::string_view name, Vec2 size, Vec2 origin, int frames, PaintFn paint) {
-    return Picture{name, size, origin, frames, paint, box_shape(size, origin), {}};
-}
 
 // A horizontal band of brass: lit top, dark underside.
 void brass_band(cairo_t* cr, double x, double y, double w, double h) {
@@ -614,15 +611,15 @@ void paint_display(PaintContext& p, int) {
 }  // namespace
 
 const Picture& bank_backdrop() {
-    static const Picture p = make("bank_backdrop", {1000, 562}, {0, 0}, 1, paint_bank);
+    static const Picture p = boxed_picture("bank_backdrop", {1000, 562}, {0, 0}, 1, paint_bank);
     return p;
 }
 const Picture& banknote() {
-    static const Picture p = make("banknote", {200, 84}, {100, 42}, 2, paint_banknote);
+    static const Picture p = boxed_picture("banknote", {200, 84}, {100, 42}, 2, paint_banknote);
     return p;
 }
 const Picture& bank_display() {
-    static const Picture p = make("bank_display", {360, 72}, {180, 36}, 1, paint_display);
+    static const Picture p = boxed_picture("bank_display", {360, 72}, {180, 36}, 1, paint_display);
     return p;
 }
 

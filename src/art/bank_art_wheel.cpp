@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/bank_art.h"
+#include "art/boxed_picture.h"
 #include "art/fonts.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
@@ -30,10 +31,6 @@ Colour sector_colour(int premio) {
         default:
             return kSteel;
     }
-}
-
-Picture make(std::string_view name, Vec2 size, Vec2 origin, int frames, PaintFn paint) {
-    return Picture{name, size, origin, frames, paint, box_shape(size, origin), {}};
 }
 
 void paint_wheel(PaintContext& p, int) {
@@ -157,7 +154,7 @@ int wheel_prize_at(double direction) {
 }
 
 const Picture& wheel_backdrop() {
-    static const Picture p = make("wheel_backdrop", {1000, 562}, {0, 0}, 1, [](PaintContext& pc, int) {
+    static const Picture p = boxed_picture("wheel_backdrop", {1000, 562}, {0, 0}, 1, [](PaintContext& pc, int) {
         cairo_t* cr = pc.cr;
         night_stadium(cr, 47);
         cairo_rectangle(cr, 0, 0, 1000, 562);
@@ -183,19 +180,19 @@ const Picture& wheel_backdrop() {
     return p;
 }
 const Picture& prize_wheel() {
-    static const Picture p = make("prize_wheel", {380, 380}, {190, 190}, 1, paint_wheel);
+    static const Picture p = boxed_picture("prize_wheel", {380, 380}, {190, 190}, 1, paint_wheel);
     return p;
 }
 const Picture& wheel_pointer() {
-    static const Picture p = make("wheel_pointer", {74, 46}, {72, 22}, 1, paint_pointer);
+    static const Picture p = boxed_picture("wheel_pointer", {74, 46}, {72, 22}, 1, paint_pointer);
     return p;
 }
 const Picture& spin_button() {
-    static const Picture p = make("spin_button", {250, 110}, {125, 55}, 2, paint_spin);
+    static const Picture p = boxed_picture("spin_button", {250, 110}, {125, 55}, 2, paint_spin);
     return p;
 }
 const Picture& spin_countdown() {
-    static const Picture p = make("spin_countdown", {300, 110}, {150, 55}, 1, paint_countdown);
+    static const Picture p = boxed_picture("spin_countdown", {300, 110}, {150, 55}, 1, paint_countdown);
     return p;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "art/boxed_picture.h"
 #include "art/figure.h"
 #include "art/fonts.h"
 #include "art/kit.h"
@@ -14,10 +15,6 @@ namespace hfc::pictures {
 namespace {
 
 using namespace kit;
-
-Picture centred_picture(std::string_view name, Vec2 size, int frames, PaintFn paint) {
-    return Picture{name, size, size * 0.5, frames, paint, box_shape(size, size * 0.5), {}};
-}
 
 // A folded shirt: the slot's mark.
 void shirt(cairo_t* cr, double cx, double cy, double s, Colour c) {

@@ -63,6 +63,19 @@ void oval(cairo_t* cr, double cx, double cy, double rx, double ry, double from, 
     cairo_restore(cr);
 }
 
+void star_path(cairo_t* cr, double cx, double cy, double r, double inner) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double a = -kTau / 4 + i * kTau / 10, rr = i % 2 ? r * inner : r;
+        const double x = cx + std::cos(a) * rr, y = cy + std::sin(a) * rr;
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
 void fade(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
     add_stop(g, 0, top, 1);

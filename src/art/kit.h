@@ -53,6 +53,8 @@ void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1);
 void rounded(cairo_t* cr, double x, double y, double w, double h, double r);
 // An ellipse, or the arc of it from angle `from` to `to` (radians, clockwise from the right).
 void oval(cairo_t* cr, double cx, double cy, double rx, double ry, double from = 0, double to = kTau);
+// A five-pointed star's path, a point upward, its inner corners at `inner` of its radius.
+void star_path(cairo_t* cr, double cx, double cy, double r, double inner = 0.42);
 // A vertical gradient source from `top` to `bottom` between y0 and y1.
 void fade(cairo_t* cr, double y0, double y1, Colour top, Colour bottom, double light_top = 1, double light_bottom = 1);
 void fade(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);

@@ -1,6 +1,7 @@
 // Painters of the match screen.
 #include "art/match_art.h"
 
+#include "art/boxed_picture.h"
 #include "art/figure.h"
 #include "art/fonts.h"
 #include "art/kit.h"
@@ -99,26 +100,22 @@ void paint_stance(PaintContext& p, int frame) {
     fill(cr, 0xffffff, frame == 1 ? 0.16 : 0.08);
 }
 
-Picture make(std::string_view name, Vec2 size, Vec2 origin, int frames, PaintFn paint) {
-    return Picture{name, size, origin, frames, paint, box_shape(size, origin), {}};
-}
-
 }  // namespace
 
 const Picture& match_backdrop() {
-    static const Picture p = make("match_backdrop", {1000, 562}, {0, 0}, 1, paint_backdrop);
+    static const Picture p = boxed_picture("match_backdrop", {1000, 562}, {0, 0}, 1, paint_backdrop);
     return p;
 }
 const Picture& commentary_row() {
-    static const Picture p = make("commentary_row", {840, 56}, {0, 28}, 2, paint_row);
+    static const Picture p = boxed_picture("commentary_row", {840, 56}, {0, 28}, 2, paint_row);
     return p;
 }
 const Picture& goal_icon() {
-    static const Picture p = make("goal_icon", {32, 32}, {16, 16}, 1, paint_goal_icon);
+    static const Picture p = boxed_picture("goal_icon", {32, 32}, {16, 16}, 1, paint_goal_icon);
     return p;
 }
 const Picture& stance_button() {
-    static const Picture p = make("stance_button", {190, 56}, {95, 28}, 2, paint_stance);
+    static const Picture p = boxed_picture("stance_button", {190, 56}, {95, 28}, 2, paint_stance);
     return p;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "art/boxed_picture.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
 #include "art/turns.h"
@@ -22,19 +23,6 @@ void floodlit(cairo_t* cr, unsigned seed) {
     cairo_pattern_add_color_stop_rgba(g, 1, 0.04, 0.09, 0.16, 0.2);
     paint_soft(cr, g);
     cairo_pattern_destroy(g);
-}
-
-void star(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double a = -kTau / 4 + i * kTau / 10, rr = i % 2 ? r * 0.42 : r;
-        const double x = cx + std::cos(a) * rr, y = cy + std::sin(a) * rr;
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
 }
 
 void pentagon(cairo_t* cr, double cx, double cy, double r, double turn) {
@@ -126,15 +114,15 @@ void paint_difficulty_card(cairo_t* cr, int frame, int stars, Colour strip) {
     // Stars: the gold ones are this level's, out of two.
     for (int i = 0; i < 2; ++i) {
         const double cx = 140 + (i - 0.5) * 56;
-        star(cr, cx + 1, 58 + d + 3, 23);
+        star_path(cr, cx + 1, 58 + d + 3, 23);
         fill(cr, 0x000000, 0.3);
-        star(cr, cx, 58 + d, 23);
+        star_path(cr, cx, 58 + d, 23);
         if (i < stars) {
             fade(cr, 35 + d, 81 + d, 0xffe27a, kGold);
             cairo_fill(cr);
         } else {
             fill(cr, kNavy, 0.55);
-            star(cr, cx, 58 + d, 23);
+            star_path(cr, cx, 58 + d, 23);
             stroke(cr, 0xffffff, 1.5, 0.35);
         }
     }
@@ -306,10 +294,6 @@ void paint_delete(PaintContext& p, int) {
     cairo_line_to(cr, 63, 29);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     stroke(cr, 0xffffff, 2.4);
-}
-
-Picture centred_picture(std::string_view name, Vec2 size, int frames, PaintFn paint) {
-    return Picture{name, size, size * 0.5, frames, paint, box_shape(size, size * 0.5), {}};
 }
 
 Picture backdrop(std::string_view name, PaintFn paint) { return Picture{name, {1000, 562}, {0, 0}, 1, paint, {}, {}}; }

@@ -514,12 +514,7 @@ void paper_ribbon(cairo_t* cr, double cx, double half, double y, double h, doubl
 
 void star(cairo_t* cr, double cx, double cy, double r, Colour c, double alpha) {
     cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double a = -kTau / 4 + i * kTau / 10;
-        const double rr = i % 2 ? r * 0.45 : r;
-        cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-    }
-    cairo_close_path(cr);
+    star_path(cr, cx, cy, r, 0.45);
     fill(cr, c, alpha);
 }
 

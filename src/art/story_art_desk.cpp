@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "art/boxed_picture.h"
 #include "art/fonts.h"
 #include "art/kit.h"
+#include "art/noise.h"
 #include "art/paint_context.h"
 #include "art/story_art.h"
 #include "art/story_art_people.h"
@@ -27,14 +29,6 @@ constexpr Colour kSeal = 0xa8262c;
 // Letters 1 and 8 come from the mother, the others from the grandfather: their stamps differ.
 constexpr bool from_mother(int n) { return n == 1 || n == 8; }
 
-double grain(std::uint32_t i, std::uint32_t salt) {
-    std::uint32_t h = i * 0x9e3779b1u ^ salt * 0x85ebca6bu;
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 13;
-    return (h & 0xffff) / 65536.0;
-}
-
 void wood(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, x, y, w, h);
     fade(cr, y, y + h, kWood, kWood, 1.05, 0.8);
@@ -45,10 +39,10 @@ void wood(cairo_t* cr, double x, double y, double w, double h) {
         cairo_line_to(cr, x + w, py);
         stroke(cr, kWoodDark, 2, 0.7);
         for (int k = 0; k < 9; ++k) {
-            const double gy = py + 8 + k * 10 + grain(static_cast<std::uint32_t>(py + k), 3) * 4;
+            const double gy = py + 8 + k * 10 + noise(static_cast<std::uint32_t>(py + k), 3, Mix::quick) * 4;
             cairo_move_to(cr, x, gy);
             for (double gx = x; gx <= x + w; gx += 50) cairo_line_to(cr, gx, gy + std::sin(gx / 90 + k + py) * 2.5);
-            stroke(cr, kWoodDark, 1, 0.18 + 0.1 * grain(static_cast<std::uint32_t>(k + py), 5));
+            stroke(cr, kWoodDark, 1, 0.18 + 0.1 * noise(static_cast<std::uint32_t>(k + py), 5, Mix::quick));
         }
     }
 }
@@ -179,10 +173,10 @@ void paint_paper(PaintContext& p, int) {
     }
     // Faint fibres of good paper.
     for (int i = 0; i < 80; ++i) {
-        const double x = 10 + grain(static_cast<std::uint32_t>(i), 11) * (w - 20);
-        const double y = 10 + grain(static_cast<std::uint32_t>(i), 12) * (h - 20);
+        const double x = 10 + noise(static_cast<std::uint32_t>(i), 11, Mix::quick) * (w - 20);
+        const double y = 10 + noise(static_cast<std::uint32_t>(i), 12, Mix::quick) * (h - 20);
         cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 4 + grain(static_cast<std::uint32_t>(i), 13) * 6, y + 1);
+        cairo_line_to(cr, x + 4 + noise(static_cast<std::uint32_t>(i), 13, Mix::quick) * 6, y + 1);
         stroke(cr, 0x9a8a6a, 0.6, 0.12);
     }
 }
@@ -316,9 +310,7 @@ void paint_letters_button(PaintContext& p, int frame) {
     }
 }
 
-Picture icon_picture(std::string_view name, PaintFn paint) {
-    return Picture{name, {56, 41}, {28, 20.5}, 2, paint, box_shape({56, 41}, {28, 20.5}), {}};
-}
+Picture icon_picture(std::string_view name, PaintFn paint) { return centred_picture(name, {56, 41}, 2, paint); }
 
 }  // namespace
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "art/boxed_picture.h"
 #include "art/fonts.h"
 #include "art/kit.h"
+#include "art/noise.h"
 #include "art/paint_context.h"
 #include "art/story_art.h"
 #include "art/story_art_people.h"
@@ -22,17 +24,6 @@ constexpr Colour kFrameLine = 0xf4efe2;
 Vec2 frame_size(int n) {
     const Box& f = kIntroPanels[static_cast<std::size_t>(n - 1)].frame;
     return f.max - f.min;
-}
-
-// A small hash for scattered things (confetti, rain, stars, windows): the same picture every time.
-double scatter(std::uint32_t i, std::uint32_t salt) {
-    std::uint32_t h = i * 0x9e3779b1u ^ salt * 0x85ebca6bu;
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 12;
-    h *= 0x297a2d39u;
-    h ^= h >> 15;
-    return (h & 0xffffff) / 16777216.0;
 }
 
 // Clips to the frame, runs the scene, then draws the frame's border over it.
@@ -113,9 +104,9 @@ void scene_stand(cairo_t* cr, double w, double h) {
 void confetti(cairo_t* cr, double w, double h, std::uint32_t salt, int count) {
     static constexpr Colour kColours[] = {kGold, 0xffffff, kClubBlue, 0x7cc4ff};
     for (int i = 0; i < count; ++i) {
-        const double x = scatter(static_cast<std::uint32_t>(i), salt) * w;
-        const double y = 40 + scatter(static_cast<std::uint32_t>(i), salt + 1) * (h - 40);
-        const double a = scatter(static_cast<std::uint32_t>(i), salt + 2) * kPi;
+        const double x = noise(static_cast<std::uint32_t>(i), salt) * w;
+        const double y = 40 + noise(static_cast<std::uint32_t>(i), salt + 1) * (h - 40);
+        const double a = noise(static_cast<std::uint32_t>(i), salt + 2) * kPi;
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, a);
@@ -157,8 +148,8 @@ void scene_wins(cairo_t* cr, double w, double h) {
 
 void rain(cairo_t* cr, double w, double h, std::uint32_t salt) {
     for (int i = 0; i < 90; ++i) {
-        const double x = scatter(static_cast<std::uint32_t>(i), salt) * (w + 40) - 20;
-        const double y = scatter(static_cast<std::uint32_t>(i), salt + 3) * h;
+        const double x = noise(static_cast<std::uint32_t>(i), salt) * (w + 40) - 20;
+        const double y = noise(static_cast<std::uint32_t>(i), salt + 3) * h;
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x - 5, y + 16);
         stroke(cr, 0xc9d9ea, 1.1, 0.55);
@@ -261,9 +252,9 @@ void scene_flight(cairo_t* cr, double w, double h) {
     fade(cr, 0, h, 0x060d1a, 0x24345a);
     cairo_paint(cr);
     for (int i = 0; i < 60; ++i) {
-        oval(cr, scatter(static_cast<std::uint32_t>(i), 61) * w, scatter(static_cast<std::uint32_t>(i), 62) * h * 0.8,
-             0.9, 0.9);
-        fill(cr, 0xffffff, 0.4 + 0.5 * scatter(static_cast<std::uint32_t>(i), 63));
+        oval(cr, noise(static_cast<std::uint32_t>(i), 61) * w, noise(static_cast<std::uint32_t>(i), 62) * h * 0.8, 0.9,
+             0.9);
+        fill(cr, 0xffffff, 0.4 + 0.5 * noise(static_cast<std::uint32_t>(i), 63));
     }
     // The moon, and a long cloud under the plane.
     oval(cr, w - 46, 222, 14, 14);
@@ -274,14 +265,14 @@ void scene_flight(cairo_t* cr, double w, double h) {
     fill(cr, 0x8da0c0, 0.35);
     // The lights of home below.
     for (int i = 0; i < 16; ++i) {
-        const double bw = 12 + scatter(static_cast<std::uint32_t>(i), 70) * 16;
-        const double bh = 12 + scatter(static_cast<std::uint32_t>(i), 71) * 22;
+        const double bw = 12 + noise(static_cast<std::uint32_t>(i), 70) * 16;
+        const double bh = 12 + noise(static_cast<std::uint32_t>(i), 71) * 22;
         const double x = i * 19 - 6;
         cairo_rectangle(cr, x, h - bh, bw, bh + 2);
         fill(cr, 0x0d1628);
         for (double wy = h - bh + 4; wy < h - 3; wy += 6)
             for (double wx = x + 3; wx < x + bw - 3; wx += 5)
-                if (scatter(static_cast<std::uint32_t>(wx * 7 + wy), 72) < 0.45) {
+                if (noise(static_cast<std::uint32_t>(wx * 7 + wy), 72) < 0.45) {
                     cairo_rectangle(cr, wx, wy, 2, 2.5);
                     fill(cr, 0xffd77a, 0.9);
                 }
@@ -559,8 +550,7 @@ void paint_arrow(PaintContext& p, int) {
 }
 
 Picture panel_picture(std::string_view name, int n, PaintFn paint) {
-    const Vec2 s = frame_size(n);
-    return Picture{name, s, {0, 0}, 1, paint, box_shape(s, {0, 0}), {}};
+    return boxed_picture(name, frame_size(n), {0, 0}, 1, paint);
 }
 
 Picture caption_picture(std::string_view name, int n, PaintFn paint) {

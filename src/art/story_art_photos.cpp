@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "art/kit.h"
+#include "art/noise.h"
 #include "art/paint_context.h"
 #include "art/story_art.h"
 #include "art/story_art_people.h"
@@ -18,14 +19,6 @@ using namespace kit;
 using namespace story_art;
 
 constexpr double kW = 200, kH = 150, kBorder = 7;
-
-double speck(std::uint32_t i, std::uint32_t salt) {
-    std::uint32_t h = i * 0x9e3779b1u ^ salt * 0x85ebca6bu;
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 13;
-    return (h & 0xffff) / 65536.0;
-}
 
 // A print with a white border and a strip of tape; the scene is painted in the print's own units.
 template <typename Scene>
@@ -134,8 +127,9 @@ void scene_side_by_side(cairo_t* cr, double w, double h) {
     static constexpr std::array<Colour, 3> kBits{kGold, 0xffffff, 0x7cc4ff};
     for (int i = 0; i < 40; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, speck(static_cast<std::uint32_t>(i), 91) * w, speck(static_cast<std::uint32_t>(i), 92) * h);
-        cairo_rotate(cr, speck(static_cast<std::uint32_t>(i), 93) * kPi);
+        cairo_translate(cr, noise(static_cast<std::uint32_t>(i), 91, Mix::quick) * w,
+                        noise(static_cast<std::uint32_t>(i), 92, Mix::quick) * h);
+        cairo_rotate(cr, noise(static_cast<std::uint32_t>(i), 93, Mix::quick) * kPi);
         cairo_rectangle(cr, -2.5, -1.2, 5, 2.4);
         fill(cr, kBits[static_cast<std::size_t>(i % 3)]);
         cairo_restore(cr);
@@ -183,7 +177,8 @@ void scene_long_ago(cairo_t* cr, double w, double h) {
     cairo_paint(cr);
     cairo_pattern_destroy(v);
     for (int i = 0; i < 30; ++i) {
-        oval(cr, speck(static_cast<std::uint32_t>(i), 95) * w, speck(static_cast<std::uint32_t>(i), 96) * h, 0.7, 0.7);
+        oval(cr, noise(static_cast<std::uint32_t>(i), 95, Mix::quick) * w,
+             noise(static_cast<std::uint32_t>(i), 96, Mix::quick) * h, 0.7, 0.7);
         fill(cr, 0xfff2d8, 0.5);
     }
 }
@@ -221,9 +216,9 @@ void paint_deed(PaintContext& p, int) {
     // Lines of writing.
     for (int i = 0; i < 7; ++i) {
         const double y = 60 + i * 8.5;
-        const double end = i == 6 ? 110 : kW - 22 - speck(static_cast<std::uint32_t>(i), 97) * 18;
-        for (double x = 20; x < end; x += 4 + speck(static_cast<std::uint32_t>(i * 40 + x), 98) * 14) {
-            const double word = 3 + speck(static_cast<std::uint32_t>(i * 50 + x), 99) * 10;
+        const double end = i == 6 ? 110 : kW - 22 - noise(static_cast<std::uint32_t>(i), 97, Mix::quick) * 18;
+        for (double x = 20; x < end; x += 4 + noise(static_cast<std::uint32_t>(i * 40 + x), 98, Mix::quick) * 14) {
+            const double word = 3 + noise(static_cast<std::uint32_t>(i * 50 + x), 99, Mix::quick) * 10;
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, std::min(x + word, end), y);
             x += word;

@@ -10,6 +10,7 @@
 #include "art/figure.h"
 #include "art/fonts.h"
 #include "art/kit.h"
+#include "art/noise.h"
 #include "art/paint_context.h"
 #include "art/portrait.h"
 #include "art/stadium.h"
@@ -33,16 +34,6 @@ constexpr Colour kSkinLine = 0x7a5236;
 // The slate's inner edge.
 constexpr double kSlateLeft = 34, kSlateTop = 28, kSlateRight = 966, kSlateBottom = 506;
 
-// A small deterministic hash: the same seed always gives the same smudge or wobble.
-double noise(std::uint32_t seed) {
-    seed ^= seed >> 16;
-    seed *= 0x7feb352du;
-    seed ^= seed >> 15;
-    seed *= 0x846ca68bu;
-    seed ^= seed >> 16;
-    return (seed & 0xffffff) / double(0xffffff);
-}
-
 // ---------------------------------------------------------------------------------------------------------------
 // Chalk
 
@@ -54,14 +45,14 @@ void chalk(cairo_t* cr, Colour c, double width, double alpha = 0.9, std::uint32_
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (int pass = 0; pass < 3; ++pass) {
         cairo_save(cr);
-        cairo_translate(cr, (noise(seed * 7 + pass) - 0.5) * width * 0.5,
-                        (noise(seed * 13 + pass) - 0.5) * width * 0.5);
+        cairo_translate(cr, (noise(seed * 7 + pass, 0, Mix::lone) - 0.5) * width * 0.5,
+                        (noise(seed * 13 + pass, 0, Mix::lone) - 0.5) * width * 0.5);
         cairo_append_path(cr, path);
         cairo_restore(cr);
         stroke(cr, c, width * (1 - 0.2 * pass), alpha * (pass == 0 ? 0.75 : 0.4));
     }
-    const double dash[] = {0.8 + noise(seed) * 0.6, 2.2};
-    cairo_set_dash(cr, dash, 2, noise(seed + 3) * 3);
+    const double dash[] = {0.8 + noise(seed, 0, Mix::lone) * 0.6, 2.2};
+    cairo_set_dash(cr, dash, 2, noise(seed + 3, 0, Mix::lone) * 3);
     cairo_append_path(cr, path);
     stroke(cr, kSlate, width * 0.4, 0.3);
     cairo_set_dash(cr, nullptr, 0, 0);
@@ -71,7 +62,8 @@ void chalk(cairo_t* cr, Colour c, double width, double alpha = 0.9, std::uint32_
 void chalk_line(cairo_t* cr, double x0, double y0, double x1, double y1, Colour c, double width,
                 std::uint32_t seed = 1) {
     // A slight bow, as a hand draws a straight line.
-    const double mx = (x0 + x1) / 2 + (noise(seed) - 0.5) * 4, my = (y0 + y1) / 2 + (noise(seed + 1) - 0.5) * 4;
+    const double mx = (x0 + x1) / 2 + (noise(seed, 0, Mix::lone) - 0.5) * 4,
+                 my = (y0 + y1) / 2 + (noise(seed + 1, 0, Mix::lone) - 0.5) * 4;
     cairo_move_to(cr, x0, y0);
     cairo_curve_to(cr, mx, my, mx, my, x1, y1);
     chalk(cr, c, width, 0.9, seed);
@@ -123,15 +115,16 @@ void chalk_ball(cairo_t* cr, double x, double y, double r, std::uint32_t seed) {
 
 void smudges(cairo_t* cr, std::uint32_t seed) {
     for (int i = 0; i < 26; ++i) {
-        const double x = kSlateLeft + noise(seed + i * 3) * (kSlateRight - kSlateLeft);
-        const double y = kSlateTop + noise(seed + i * 3 + 1) * (kSlateBottom - kSlateTop);
-        const double r = 40 + noise(seed + i * 3 + 2) * 110;
+        const double x = kSlateLeft + noise(seed + i * 3, 0, Mix::lone) * (kSlateRight - kSlateLeft);
+        const double y = kSlateTop + noise(seed + i * 3 + 1, 0, Mix::lone) * (kSlateBottom - kSlateTop);
+        const double r = 40 + noise(seed + i * 3 + 2, 0, Mix::lone) * 110;
         oval(cr, x, y, r, r * 0.45);
         fill(cr, 0xffffff, 0.012);
     }
     // Eraser sweeps.
     for (int i = 0; i < 5; ++i) {
-        const double x = 120 + noise(seed + 100 + i) * 760, y = 80 + noise(seed + 200 + i) * 380;
+        const double x = 120 + noise(seed + 100 + i, 0, Mix::lone) * 760,
+                     y = 80 + noise(seed + 200 + i, 0, Mix::lone) * 380;
         cairo_move_to(cr, x - 120, y + 20);
         cairo_curve_to(cr, x - 40, y - 30, x + 40, y - 30, x + 120, y + 10);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -149,7 +142,7 @@ void board(cairo_t* cr, std::uint32_t seed) {
     fade(cr, 6, 548, kFrameWood, kFrameWood, 1.2, 0.75);
     cairo_fill(cr);
     for (int i = 0; i < 14; ++i) {
-        const double y = 10 + noise(seed + 40 + i) * 530;
+        const double y = 10 + noise(seed + 40 + i, 0, Mix::lone) * 530;
         cairo_move_to(cr, 16, y);
         cairo_curve_to(cr, 300, y + 3, 700, y - 3, 984, y + 1);
         stroke(cr, 0x000000, 0.8, 0.1);

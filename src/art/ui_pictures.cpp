@@ -1,6 +1,7 @@
 // Painters of the shared widgets.
 #include "art/ui_pictures.h"
 
+#include "art/boxed_picture.h"
 #include "art/figure.h"
 #include "art/kit.h"
 #include "art/paint_context.h"
@@ -119,48 +120,44 @@ void paint_popup(PaintContext& p, int frame) {
     stroke(cr, kNavy, 1.2, 0.6);
 }
 
-Picture make(std::string_view name, Vec2 size, int frames, PaintFn paint) {
-    return Picture{name, size, size * 0.5, frames, paint, box_shape(size, size * 0.5), {}};
-}
-
 }  // namespace
 
 const Picture& button() {
-    static const Picture p = make("button", {250, 64}, 3, paint_blue);
+    static const Picture p = centred_picture("button", {250, 64}, 3, paint_blue);
     return p;
 }
 const Picture& lead_button() {
-    static const Picture p = make("lead_button", {250, 64}, 3, paint_green);
+    static const Picture p = centred_picture("lead_button", {250, 64}, 3, paint_green);
     return p;
 }
 const Picture& small_button() {
-    static const Picture p = make("small_button", {150, 56}, 3, paint_small);
+    static const Picture p = centred_picture("small_button", {150, 56}, 3, paint_small);
     return p;
 }
 const Picture& back_button() {
-    static const Picture p = make("back_button", {64, 64}, 1, paint_back);
+    static const Picture p = centred_picture("back_button", {64, 64}, 1, paint_back);
     return p;
 }
 const Picture& settings_button() {
-    static const Picture p = make("settings_button", {64, 64}, 1, paint_settings);
+    static const Picture p = centred_picture("settings_button", {64, 64}, 1, paint_settings);
     return p;
 }
 const Picture& save_button() {
-    static const Picture p = make("save_button", {64, 64}, 1, paint_save);
+    static const Picture p = centred_picture("save_button", {64, 64}, 1, paint_save);
     return p;
 }
 const Picture& sound_button() {
-    static const Picture p = make("sound_button", {64, 64}, 2, paint_sound);
+    static const Picture p = centred_picture("sound_button", {64, 64}, 2, paint_sound);
     return p;
 }
 const Picture& language_button(int idioma) {
-    static const Picture en = make("flag_en", {80, 60}, 2, paint_language<flag_england>);
-    static const Picture pt = make("flag_pt", {80, 60}, 2, paint_language<flag_brazil>);
-    static const Picture es = make("flag_es", {80, 60}, 2, paint_language<flag_spain>);
+    static const Picture en = centred_picture("flag_en", {80, 60}, 2, paint_language<flag_england>);
+    static const Picture pt = centred_picture("flag_pt", {80, 60}, 2, paint_language<flag_brazil>);
+    static const Picture es = centred_picture("flag_es", {80, 60}, 2, paint_language<flag_spain>);
     return idioma == 1 ? pt : idioma == 2 ? es : en;
 }
 const Picture& popup_panel() {
-    static const Picture p = make("popup_panel", {600, 280}, 2, paint_popup);
+    static const Picture p = centred_picture("popup_panel", {600, 280}, 2, paint_popup);
     return p;
 }
 

@@ -623,19 +623,6 @@ void crest_outline(cairo_t* cr, Outline o, double inset) {
     cairo_close_path(cr);
 }
 
-void star_path(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? r * 0.42 : r;
-        const double x = cx + std::cos(a) * rr, y = cy + std::sin(a) * rr;
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
-}
-
 void emblem_ball(cairo_t* cr, const CrestDesign& d) {
     const double cy = 74, r = 30;
     oval(cr, kCx + 2, cy + 3, r, r);
