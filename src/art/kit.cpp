@@ -478,53 +478,58 @@ void icon_speaker(cairo_t* cr, double cx, double cy, double size, Colour c, bool
     }
 }
 
-void flag_england(cairo_t* cr, double x, double y, double w, double h) {
+namespace {
+
+// A flag's field of `field` in the rectangle (x, y, w, h) with rounded corners, and `marks` painted on it, clipped
+// to it.
+template <typename Marks>
+void flag(cairo_t* cr, double x, double y, double w, double h, Colour field, Marks marks) {
     cairo_save(cr);
     rounded(cr, x, y, w, h, h * 0.12);
     cairo_clip(cr);
     cairo_rectangle(cr, x, y, w, h);
-    fill(cr, 0xffffff);
-    cairo_rectangle(cr, x + w / 2 - h * 0.1, y, h * 0.2, h);
-    cairo_rectangle(cr, x, y + h * 0.4, w, h * 0.2);
-    fill(cr, 0xce1124);
+    fill(cr, field);
+    marks();
     cairo_restore(cr);
+}
+
+}  // namespace
+
+void flag_england(cairo_t* cr, double x, double y, double w, double h) {
+    flag(cr, x, y, w, h, 0xffffff, [&] {
+        cairo_rectangle(cr, x + w / 2 - h * 0.1, y, h * 0.2, h);
+        cairo_rectangle(cr, x, y + h * 0.4, w, h * 0.2);
+        fill(cr, 0xce1124);
+    });
 }
 
 void flag_brazil(cairo_t* cr, double x, double y, double w, double h) {
-    cairo_save(cr);
-    rounded(cr, x, y, w, h, h * 0.12);
-    cairo_clip(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    fill(cr, 0x009c3b);
-    cairo_move_to(cr, x + w * 0.5, y + h * 0.1);
-    cairo_line_to(cr, x + w * 0.92, y + h * 0.5);
-    cairo_line_to(cr, x + w * 0.5, y + h * 0.9);
-    cairo_line_to(cr, x + w * 0.08, y + h * 0.5);
-    cairo_close_path(cr);
-    fill(cr, 0xffdf00);
-    oval(cr, x + w / 2, y + h / 2, h * 0.24, h * 0.24);
-    fill(cr, 0x002776);
-    cairo_save(cr);
-    oval(cr, x + w / 2, y + h / 2, h * 0.24, h * 0.24);
-    cairo_clip(cr);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w * 0.42, y + h * 0.98, h * 0.56, -1.75, -0.6);
-    stroke(cr, 0xffffff, h * 0.06);
-    cairo_restore(cr);
-    cairo_restore(cr);
+    flag(cr, x, y, w, h, 0x009c3b, [&] {
+        cairo_move_to(cr, x + w * 0.5, y + h * 0.1);
+        cairo_line_to(cr, x + w * 0.92, y + h * 0.5);
+        cairo_line_to(cr, x + w * 0.5, y + h * 0.9);
+        cairo_line_to(cr, x + w * 0.08, y + h * 0.5);
+        cairo_close_path(cr);
+        fill(cr, 0xffdf00);
+        oval(cr, x + w / 2, y + h / 2, h * 0.24, h * 0.24);
+        fill(cr, 0x002776);
+        cairo_save(cr);
+        oval(cr, x + w / 2, y + h / 2, h * 0.24, h * 0.24);
+        cairo_clip(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + w * 0.42, y + h * 0.98, h * 0.56, -1.75, -0.6);
+        stroke(cr, 0xffffff, h * 0.06);
+        cairo_restore(cr);
+    });
 }
 
 void flag_spain(cairo_t* cr, double x, double y, double w, double h) {
-    cairo_save(cr);
-    rounded(cr, x, y, w, h, h * 0.12);
-    cairo_clip(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    fill(cr, 0xaa151b);
-    cairo_rectangle(cr, x, y + h * 0.25, w, h * 0.5);
-    fill(cr, 0xf1bf00);
-    rounded(cr, x + w * 0.24, y + h * 0.36, w * 0.12, h * 0.28, w * 0.02);
-    fill(cr, 0xaa151b, 0.85);
-    cairo_restore(cr);
+    flag(cr, x, y, w, h, 0xaa151b, [&] {
+        cairo_rectangle(cr, x, y + h * 0.25, w, h * 0.5);
+        fill(cr, 0xf1bf00);
+        rounded(cr, x + w * 0.24, y + h * 0.36, w * 0.12, h * 0.28, w * 0.02);
+        fill(cr, 0xaa151b, 0.85);
+    });
 }
 
 }  // namespace hfc::kit

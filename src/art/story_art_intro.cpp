@@ -537,15 +537,9 @@ void paint_arrow(PaintContext& p, int) {
     cairo_line_to(cr, 50, 72);
     cairo_close_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    stroke(cr, 0x1a5a2c, 5);
-    cairo_move_to(cr, 24, 48);
-    cairo_line_to(cr, 50, 24);
-    cairo_line_to(cr, 50, 38);
-    cairo_line_to(cr, 72, 38);
-    cairo_line_to(cr, 72, 58);
-    cairo_line_to(cr, 50, 58);
-    cairo_line_to(cr, 50, 72);
-    cairo_close_path(cr);
+    ink(cr, 0x1a5a2c);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
     fill(cr, 0xffffff);
 }
 
