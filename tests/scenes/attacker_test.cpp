@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "scenes/scene_fixture.h"
-#include "art/goal_art.h"
+#include "art/scenes/goal_art.h"
 
 namespace hfc {
 namespace {
