@@ -14,7 +14,7 @@
 #include "scenes/keeper_save/keeper_save_scene.h"
 #include "scenes/scene_fixture.h"
 #include "match/shot/shot_scene.h"
-#include "art/scene_art.h"
+#include "art/scenes/scene_art.h"
 
 namespace hfc::soak {
 

@@ -8,7 +8,7 @@
 #include "gamestate/context.h"
 #include "gamestate/tutorial/tips_box.h"
 #include "ui/decor.h"
-#include "art/bank_art.h"
+#include "art/season/bank_art.h"
 
 namespace hfc {
 

@@ -4,7 +4,7 @@
 #include "app/room_table.h"
 #include "gamestate/front_buttons.h"
 #include "gamestate/settings_file.h"
-#include "art/scene_art.h"
+#include "art/scenes/scene_art.h"
 
 namespace hfc {
 

@@ -8,10 +8,10 @@
 #include "ui/button.h"
 #include "ui/decor.h"
 #include "ui/label.h"
-#include "art/front_art.h"
-#include "art/season_art.h"
-#include "art/sounds.h"
-#include "art/ui_pictures.h"
+#include "art/front/front_art.h"
+#include "art/front/ui_pictures.h"
+#include "art/season/season_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

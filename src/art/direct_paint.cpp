@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "art/premultiplied.h"
+#include "art/paint/premultiplied.h"
 
 namespace hfc {
 

@@ -2,7 +2,7 @@
 #include "gamestate/back_buttons.h"
 
 #include "gamestate/context.h"
-#include "art/ui_pictures.h"
+#include "art/front/ui_pictures.h"
 
 namespace hfc {
 

@@ -1,8 +1,8 @@
 // Sound and language buttons.
 #include "gamestate/front_buttons.h"
 
-#include "art/sounds.h"
-#include "art/ui_pictures.h"
+#include "art/front/ui_pictures.h"
+#include "art/sounds/sounds.h"
 #include "runtime/world.h"
 
 namespace hfc {

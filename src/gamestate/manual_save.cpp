@@ -3,7 +3,7 @@
 
 #include "gamestate/save_service.h"
 #include "ui/label.h"
-#include "art/ui_pictures.h"
+#include "art/front/ui_pictures.h"
 
 namespace hfc {
 

@@ -7,8 +7,8 @@
 #include "ui/button.h"
 #include "ui/decor.h"
 #include "ui/label.h"
-#include "art/front_art.h"
-#include "art/ui_pictures.h"
+#include "art/front/front_art.h"
+#include "art/front/ui_pictures.h"
 
 namespace hfc {
 

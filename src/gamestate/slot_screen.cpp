@@ -11,7 +11,7 @@
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "ui/popup.h"
-#include "art/front_art.h"
+#include "art/front/front_art.h"
 
 namespace hfc {
 

@@ -5,8 +5,8 @@
 #include "gamestate/front_buttons.h"
 #include "ui/button.h"
 #include "ui/decor.h"
-#include "art/title_art.h"
-#include "art/ui_pictures.h"
+#include "art/front/title_art.h"
+#include "art/front/ui_pictures.h"
 
 namespace hfc {
 

@@ -10,7 +10,7 @@
 #include "market/shop_table.h"
 #include "gamestate/context.h"
 #include "ui/label.h"
-#include "art/market_art.h"
+#include "art/market/market_art.h"
 
 namespace hfc {
 

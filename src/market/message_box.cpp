@@ -10,8 +10,8 @@
 #include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
-#include "art/market_art.h"
-#include "art/sounds.h"
+#include "art/market/market_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

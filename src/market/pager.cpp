@@ -6,8 +6,8 @@
 #include "market/card.h"
 #include "market/message_box.h"
 #include "market/shop_table.h"
-#include "art/market_art.h"
-#include "art/sounds.h"
+#include "art/market/market_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -6,7 +6,7 @@
 #include "market/places.h"
 #include "market/shop_table.h"
 #include "gamestate/context.h"
-#include "art/market_art.h"
+#include "art/market/market_art.h"
 
 namespace hfc {
 

@@ -9,7 +9,7 @@
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "ui/label.h"
-#include "art/market_art.h"
+#include "art/market/market_art.h"
 
 namespace hfc {
 

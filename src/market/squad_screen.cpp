@@ -11,8 +11,8 @@
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "ui/label.h"
-#include "art/market_art.h"
-#include "art/sounds.h"
+#include "art/market/market_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

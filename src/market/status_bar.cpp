@@ -4,7 +4,7 @@
 #include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
-#include "art/market_art.h"
+#include "art/market/market_art.h"
 
 namespace hfc {
 

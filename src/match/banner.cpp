@@ -7,9 +7,9 @@
 #include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/tri.h"
-#include "art/fonts.h"
-#include "art/scene_art.h"
-#include "art/sounds.h"
+#include "art/paint/fonts.h"
+#include "art/scenes/scene_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -9,8 +9,8 @@
 #include "ui/label.h"
 #include "ui/number_text.h"
 #include "ui/tri.h"
-#include "art/scene_art.h"
-#include "art/sounds.h"
+#include "art/scenes/scene_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -9,7 +9,7 @@
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
-#include "art/match_art.h"
+#include "art/match/match_art.h"
 
 namespace hfc {
 

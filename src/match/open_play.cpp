@@ -2,7 +2,7 @@
 #include "match/open_play.h"
 
 #include "match/banner.h"
-#include "art/scene_art.h"
+#include "art/scenes/scene_art.h"
 
 namespace hfc {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "art/scene_art.h"
+#include "art/scenes/scene_art.h"
 
 namespace hfc {
 

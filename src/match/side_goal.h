@@ -4,7 +4,7 @@
 // scene's ball decides by its height what a touch means.
 #pragma once
 
-#include "art/pitch_art.h"
+#include "art/match/pitch_art.h"
 #include "runtime/world.h"
 
 namespace hfc {

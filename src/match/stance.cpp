@@ -4,8 +4,8 @@
 #include "match/clock.h"
 #include "ui/label.h"
 #include "ui/tri.h"
-#include "art/match_art.h"
-#include "art/sounds.h"
+#include "art/match/match_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -1,4 +1,4 @@
-// The pixel loops. A division by 255 is the one of art/premultiplied.h or the high half of (x + 128) * 257, both
+// The pixel loops. A division by 255 is the one of art/paint/premultiplied.h or the high half of (x + 128) * 257, both
 // exact for every product of two channels. Spans are worked eight pixels at a time with AVX2 where the processor has
 // it, then four at a time with SSE2; elsewhere, and for the last few pixels of a span, two channels at once in the
 // halves of a 32-bit word.
@@ -18,7 +18,7 @@
 #define HFC_AVX2 1
 #endif
 
-#include "art/premultiplied.h"
+#include "art/paint/premultiplied.h"
 
 namespace hfc {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/sounds.h"
+#include "art/sounds/sounds.h"
 #include "platform/quiet.h"
 
 namespace hfc {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "art/raster.h"
+#include "art/paint/raster.h"
 #include "platform/sprite.h"
 
 namespace hfc {

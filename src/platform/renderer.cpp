@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "art/premultiplied.h"
+#include "art/paint/premultiplied.h"
 
 namespace hfc {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "art/raster.h"
+#include "art/paint/raster.h"
 #include "platform/pixel_rect.h"
 
 namespace hfc {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/raster.h"
+#include "art/paint/raster.h"
 
 namespace hfc {
 

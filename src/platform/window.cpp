@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "art/raster.h"
-#include "art/title_art.h"
+#include "art/front/title_art.h"
+#include "art/paint/raster.h"
 #include "platform/quiet.h"
 #include "platform/window_size.h"
 

@@ -11,8 +11,8 @@
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
-#include "art/bank_art.h"
-#include "art/ui_pictures.h"
+#include "art/front/ui_pictures.h"
+#include "art/season/bank_art.h"
 
 namespace hfc {
 

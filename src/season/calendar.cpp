@@ -9,8 +9,8 @@
 #include "gamestate/context.h"
 #include "ui/decor.h"
 #include "ui/label.h"
-#include "art/fonts.h"
-#include "art/season_art.h"
+#include "art/paint/fonts.h"
+#include "art/season/season_art.h"
 
 namespace hfc {
 

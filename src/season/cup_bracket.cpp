@@ -4,8 +4,8 @@
 #include "season/club_records.h"
 #include "season/cup_names.h"
 #include "gamestate/context.h"
-#include "art/fonts.h"
-#include "art/season_art.h"
+#include "art/paint/fonts.h"
+#include "art/season/season_art.h"
 
 namespace hfc {
 

@@ -12,7 +12,7 @@
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "ui/decor.h"
-#include "art/season_art.h"
+#include "art/season/season_art.h"
 
 namespace hfc {
 

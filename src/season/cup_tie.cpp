@@ -6,7 +6,7 @@
 #include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
-#include "art/fonts.h"
+#include "art/paint/fonts.h"
 
 namespace hfc {
 

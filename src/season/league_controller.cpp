@@ -12,8 +12,8 @@
 #include "ui/label.h"
 #include "ui/number_text.h"
 #include "ui/tri.h"
-#include "art/fonts.h"
-#include "art/season_art.h"
+#include "art/paint/fonts.h"
+#include "art/season/season_art.h"
 
 namespace hfc {
 

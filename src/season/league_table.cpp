@@ -8,8 +8,8 @@
 #include "season/season_end.h"
 #include "gamestate/context.h"
 #include "ui/number_text.h"
-#include "art/fonts.h"
-#include "art/season_art.h"
+#include "art/paint/fonts.h"
+#include "art/season/season_art.h"
 
 namespace hfc {
 

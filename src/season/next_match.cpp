@@ -4,7 +4,7 @@
 #include "season/calendar.h"
 #include "season/cup_won_panel.h"
 #include "gamestate/context.h"
-#include "art/ui_pictures.h"
+#include "art/front/ui_pictures.h"
 
 namespace hfc {
 

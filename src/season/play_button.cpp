@@ -4,7 +4,7 @@
 #include "season/cup_notices.h"
 #include "season/season_end.h"
 #include "gamestate/context.h"
-#include "art/ui_pictures.h"
+#include "art/front/ui_pictures.h"
 
 namespace hfc {
 

@@ -12,8 +12,8 @@
 #include "gamestate/context.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
-#include "art/fonts.h"
-#include "art/season_art.h"
+#include "art/paint/fonts.h"
+#include "art/season/season_art.h"
 
 namespace hfc {
 

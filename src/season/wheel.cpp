@@ -12,8 +12,8 @@
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "ui/number_text.h"
-#include "art/bank_art.h"
-#include "art/sounds.h"
+#include "art/season/bank_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

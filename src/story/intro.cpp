@@ -6,7 +6,7 @@
 #include "story/intro_text.h"
 #include "story/story_type.h"
 #include "gamestate/context.h"
-#include "art/story_art.h"
+#include "art/story/story_art.h"
 
 namespace hfc {
 

@@ -3,8 +3,8 @@
 #include "story/intro_arrow.h"
 
 #include "gamestate/context.h"
-#include "art/sounds.h"
-#include "art/story_art.h"
+#include "art/sounds/sounds.h"
+#include "art/story/story_art.h"
 
 namespace hfc {
 

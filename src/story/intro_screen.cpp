@@ -3,7 +3,7 @@
 
 #include "story/intro.h"
 #include "ui/decor.h"
-#include "art/story_art.h"
+#include "art/story/story_art.h"
 
 namespace hfc {
 

@@ -6,7 +6,7 @@
 #include "story/letters.h"
 #include "story/story_type.h"
 #include "gamestate/context.h"
-#include "art/sounds.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -3,7 +3,7 @@
 
 #include "story/letters.h"
 #include "gamestate/context.h"
-#include "art/story_art.h"
+#include "art/story/story_art.h"
 
 namespace hfc {
 

@@ -9,7 +9,7 @@
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
 #include "ui/decor.h"
-#include "art/story_art.h"
+#include "art/story/story_art.h"
 
 namespace hfc {
 

@@ -1,7 +1,7 @@
 // The story's type: the intro panels and the letters are set in Vollkorn at 14 units, 18 units from line to line.
 #pragma once
 
-#include "art/fonts.h"
+#include "art/paint/fonts.h"
 #include "runtime/draw_list.h"
 
 namespace hfc {

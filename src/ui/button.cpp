@@ -2,7 +2,7 @@
 #include "ui/button.h"
 
 #include "ui/label.h"
-#include "art/sounds.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "art/fonts.h"
+#include "art/paint/fonts.h"
 #include "runtime/draw_list.h"
 
 namespace hfc {

@@ -2,8 +2,8 @@
 #include "ui/popup.h"
 
 #include "ui/label.h"
-#include "art/sounds.h"
-#include "art/ui_pictures.h"
+#include "art/front/ui_pictures.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -9,8 +9,8 @@
 #include "season/club_records.h"
 #include "season/league_cup_fixture.h"
 #include "season/league_table.h"
-#include "art/season_art.h"
-#include "art/ui_pictures.h"
+#include "art/front/ui_pictures.h"
+#include "art/season/season_art.h"
 
 namespace hfc {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "season/league_cup_fixture.h"
-#include "art/season_art.h"
+#include "art/season/season_art.h"
 
 namespace hfc {
 namespace {

@@ -6,7 +6,7 @@
 #include "support/saves.h"
 #include "gamestate/context.h"
 #include "gamestate/rooms.h"
-#include "art/sounds.h"
+#include "art/sounds/sounds.h"
 #include "runtime/key_value_file.h"
 
 namespace hfc {

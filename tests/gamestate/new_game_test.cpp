@@ -13,8 +13,8 @@
 #include "gamestate/rooms.h"
 #include "gamestate/save_service.h"
 #include "gamestate/slot_file.h"
-#include "art/new_game_art.h"
-#include "art/sounds.h"
+#include "art/front/new_game_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 namespace {

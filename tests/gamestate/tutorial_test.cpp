@@ -13,9 +13,9 @@
 #include "gamestate/tutorial/tips_box.h"
 #include "gamestate/tutorial/topicos.h"
 #include "gamestate/tutorial/tutorial_drawer.h"
-#include "art/fonts.h"
-#include "art/raster.h"
-#include "art/sounds.h"
+#include "art/paint/fonts.h"
+#include "art/paint/raster.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 namespace {

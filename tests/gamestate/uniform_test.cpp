@@ -13,10 +13,10 @@
 #include "gamestate/uniform/crest_name_label.h"
 #include "gamestate/uniform/uniform_arrow.h"
 #include "gamestate/uniform/uniform_picker.h"
-#include "art/fonts.h"
-#include "art/raster.h"
-#include "art/sounds.h"
-#include "art/uniform_art.h"
+#include "art/front/uniform_art.h"
+#include "art/paint/fonts.h"
+#include "art/paint/raster.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 namespace {

@@ -14,7 +14,7 @@
 #include "market/shop_table.h"
 #include "gamestate/context.h"
 #include "gamestate/save_service.h"
-#include "art/sounds.h"
+#include "art/sounds/sounds.h"
 #include "runtime/key_value_file.h"
 
 namespace hfc {

@@ -9,7 +9,7 @@
 #include "match/clock.h"
 #include "season/post_match_panel.h"
 #include "gamestate/context.h"
-#include "art/sounds.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 namespace {

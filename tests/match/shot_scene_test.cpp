@@ -9,7 +9,7 @@
 #include <string>
 
 #include "scenes/scene_fixture.h"
-#include "art/sounds.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 namespace {

@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "art/match_art.h"
-#include "art/pitch_art.h"
-#include "art/scene_art.h"
-#include "art/title_art.h"
-#include "art/tutorial_art.h"
+#include "art/front/title_art.h"
+#include "art/front/tutorial_art.h"
+#include "art/match/match_art.h"
+#include "art/match/pitch_art.h"
+#include "art/scenes/scene_art.h"
 
 namespace hfc {
 namespace {

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "art/pitch_art.h"
-#include "art/scene_art.h"
+#include "art/match/pitch_art.h"
+#include "art/scenes/scene_art.h"
 #include "platform/renderer.h"
 
 namespace hfc {

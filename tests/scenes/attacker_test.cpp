@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "scenes/scene_fixture.h"
-#include "art/goal_art.h"
-#include "art/joystick_art.h"
+#include "art/scenes/goal_art.h"
+#include "art/scenes/joystick_art.h"
 
 namespace hfc {
 namespace {

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "scenes/scene_fixture.h"
-#include "art/scene_art.h"
+#include "art/scenes/scene_art.h"
 
 namespace hfc {
 namespace {

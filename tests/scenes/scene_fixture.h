@@ -18,9 +18,9 @@
 #include "match/scene_entry.h"
 #include "market/catalogue.h"
 #include "gamestate/context.h"
-#include "art/goal_art.h"
-#include "art/pitch_art.h"
-#include "art/scene_art.h"
+#include "art/match/pitch_art.h"
+#include "art/scenes/goal_art.h"
+#include "art/scenes/scene_art.h"
 
 namespace hfc::test {
 

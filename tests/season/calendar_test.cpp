@@ -5,7 +5,7 @@
 
 #include "season/calendar.h"
 #include "season/league_cup_fixture.h"
-#include "art/season_art.h"
+#include "art/season/season_art.h"
 
 namespace hfc::test {
 namespace {

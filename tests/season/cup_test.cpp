@@ -13,7 +13,7 @@
 #include "season/cup_won_panel.h"
 #include "season/league_cup_fixture.h"
 #include "season/season_end.h"
-#include "art/season_art.h"
+#include "art/season/season_art.h"
 
 namespace hfc::test {
 namespace {

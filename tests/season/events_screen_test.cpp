@@ -5,8 +5,8 @@
 #include "support/driver.h"
 #include "support/saves.h"
 #include "gamestate/context.h"
-#include "art/bank_art.h"
-#include "art/story_art.h"
+#include "art/season/bank_art.h"
+#include "art/story/story_art.h"
 
 namespace hfc {
 namespace {

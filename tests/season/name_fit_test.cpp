@@ -15,10 +15,10 @@
 #include "season/league_cup_fixture.h"
 #include "season/league_names.h"
 #include "season/league_table.h"
-#include "art/match_art.h"
-#include "art/raster.h"
-#include "art/scene_art.h"
-#include "art/season_art.h"
+#include "art/match/match_art.h"
+#include "art/paint/raster.h"
+#include "art/scenes/scene_art.h"
+#include "art/season/season_art.h"
 
 namespace hfc::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "season/play_button.h"
 #include "season/post_match_panel.h"
 #include "season/season_end.h"
-#include "art/raster.h"
-#include "art/season_art.h"
+#include "art/paint/raster.h"
+#include "art/season/season_art.h"
 
 namespace hfc::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "season/league_cup_fixture.h"
 #include "season/league_names.h"
 #include "season/season_end.h"
-#include "art/season_art.h"
+#include "art/season/season_art.h"
 
 namespace hfc::test {
 namespace {

@@ -8,8 +8,8 @@
 #include "support/driver.h"
 #include "support/saves.h"
 #include "gamestate/context.h"
-#include "art/bank_art.h"
-#include "art/sounds.h"
+#include "art/season/bank_art.h"
+#include "art/sounds/sounds.h"
 #include "runtime/key_value_file.h"
 
 namespace hfc {

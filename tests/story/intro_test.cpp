@@ -12,7 +12,7 @@
 #include "story/intro_arrow.h"
 #include "story/intro_text.h"
 #include "gamestate/context.h"
-#include "art/sounds.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 namespace {

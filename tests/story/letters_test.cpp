@@ -13,7 +13,7 @@
 #include "story/letters_button.h"
 #include "gamestate/back_buttons.h"
 #include "gamestate/context.h"
-#include "art/story_art.h"
+#include "art/story/story_art.h"
 
 namespace hfc {
 namespace {

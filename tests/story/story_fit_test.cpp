@@ -10,8 +10,8 @@
 #include "story/letter_text.h"
 #include "story/letter_titles.h"
 #include "story/story_type.h"
-#include "art/raster.h"
-#include "art/story_art.h"
+#include "art/paint/raster.h"
+#include "art/story/story_art.h"
 
 namespace hfc {
 namespace {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <vector>
 
-#include "art/sounds.h"
+#include "art/sounds/sounds.h"
 
 namespace gallery {
 namespace {

@@ -5,8 +5,8 @@
 #include "gamestate/new_game/heading.h"
 #include "ui/decor.h"
 #include "ui/label.h"
-#include "art/new_game_art.h"
-#include "art/sounds.h"
+#include "art/front/new_game_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

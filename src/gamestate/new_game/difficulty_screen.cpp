@@ -5,7 +5,7 @@
 #include "gamestate/new_game/heading.h"
 #include "ui/button.h"
 #include "ui/decor.h"
-#include "art/new_game_art.h"
+#include "art/front/new_game_art.h"
 
 namespace hfc {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "gamestate/new_game/keys.h"
-#include "art/new_game_art.h"
+#include "art/front/new_game_art.h"
 #include "runtime/world.h"
 
 namespace hfc {

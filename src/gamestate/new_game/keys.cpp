@@ -10,9 +10,9 @@
 #include "gamestate/new_game/keyboard.h"
 #include "gamestate/new_game/name_field.h"
 #include "ui/label.h"
-#include "art/fonts.h"
-#include "art/new_game_art.h"
-#include "art/sounds.h"
+#include "art/front/new_game_art.h"
+#include "art/paint/fonts.h"
+#include "art/sounds/sounds.h"
 #include "runtime/utf8.h"
 
 namespace hfc {

@@ -3,8 +3,8 @@
 
 #include "gamestate/context.h"
 #include "ui/label.h"
-#include "art/fonts.h"
-#include "art/new_game_art.h"
+#include "art/front/new_game_art.h"
+#include "art/paint/fonts.h"
 #include "runtime/utf8.h"
 
 namespace hfc {

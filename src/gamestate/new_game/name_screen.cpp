@@ -7,9 +7,9 @@
 #include "gamestate/new_game/keyboard.h"
 #include "gamestate/new_game/name_field.h"
 #include "ui/decor.h"
-#include "art/new_game_art.h"
-#include "art/sounds.h"
-#include "art/ui_pictures.h"
+#include "art/front/new_game_art.h"
+#include "art/front/ui_pictures.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

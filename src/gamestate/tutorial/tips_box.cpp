@@ -2,8 +2,8 @@
 #include "gamestate/tutorial/tips_box.h"
 
 #include "gamestate/context.h"
-#include "art/fonts.h"
-#include "art/tutorial_art.h"
+#include "art/front/tutorial_art.h"
+#include "art/paint/fonts.h"
 
 namespace hfc {
 

@@ -5,7 +5,7 @@
 
 #include "gamestate/rooms.h"
 #include "ui/tri.h"
-#include "art/tutorial_art.h"
+#include "art/front/tutorial_art.h"
 #include "runtime/vec2.h"
 
 namespace hfc {

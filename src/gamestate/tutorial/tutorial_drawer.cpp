@@ -3,7 +3,7 @@
 
 #include "gamestate/context.h"
 #include "ui/label.h"
-#include "art/fonts.h"
+#include "art/paint/fonts.h"
 
 namespace hfc {
 

@@ -6,8 +6,8 @@
 #include "gamestate/tutorial/topicos.h"
 #include "ui/button.h"
 #include "ui/decor.h"
-#include "art/tutorial_art.h"
-#include "art/ui_pictures.h"
+#include "art/front/tutorial_art.h"
+#include "art/front/ui_pictures.h"
 
 namespace hfc {
 

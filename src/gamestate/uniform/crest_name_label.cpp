@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "gamestate/context.h"
-#include "art/fonts.h"
-#include "art/raster.h"
-#include "art/uniform_art.h"
+#include "art/front/uniform_art.h"
+#include "art/paint/fonts.h"
+#include "art/paint/raster.h"
 #include "runtime/utf8.h"
 
 namespace hfc {

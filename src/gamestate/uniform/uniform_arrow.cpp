@@ -1,8 +1,8 @@
 // The uniform arrows.
 #include "gamestate/uniform/uniform_arrow.h"
 
-#include "art/sounds.h"
-#include "art/uniform_art.h"
+#include "art/front/uniform_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

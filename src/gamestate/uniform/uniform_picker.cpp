@@ -2,7 +2,7 @@
 #include "gamestate/uniform/uniform_picker.h"
 
 #include "gamestate/context.h"
-#include "art/uniform_art.h"
+#include "art/front/uniform_art.h"
 
 namespace hfc {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/label.h"
-#include "art/uniform_art.h"
+#include "art/front/uniform_art.h"
 
 namespace hfc {
 

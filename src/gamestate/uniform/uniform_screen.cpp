@@ -9,7 +9,7 @@
 #include "gamestate/uniform/uniform_row.h"
 #include "ui/decor.h"
 #include "ui/label.h"
-#include "art/uniform_art.h"
+#include "art/front/uniform_art.h"
 
 namespace hfc {
 

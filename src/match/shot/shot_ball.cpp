@@ -5,8 +5,8 @@
 
 #include "match/banner.h"
 #include "match/shot/shot_scene.h"
-#include "art/scene_art.h"
-#include "art/sounds.h"
+#include "art/scenes/scene_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -4,7 +4,7 @@
 
 #include "match/banner.h"
 #include "match/shot/shot_scene.h"
-#include "art/scene_art.h"
+#include "art/scenes/scene_art.h"
 
 namespace hfc {
 

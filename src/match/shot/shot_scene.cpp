@@ -11,9 +11,9 @@
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "ui/tri.h"
-#include "art/fonts.h"
-#include "art/pitch_art.h"
-#include "art/scene_art.h"
+#include "art/match/pitch_art.h"
+#include "art/paint/fonts.h"
+#include "art/scenes/scene_art.h"
 
 namespace hfc {
 

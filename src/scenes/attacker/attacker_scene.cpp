@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "gamestate/context.h"
-#include "art/joystick_art.h"
-#include "art/scene_art.h"
-#include "art/sounds.h"
+#include "art/scenes/joystick_art.h"
+#include "art/scenes/scene_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -7,9 +7,9 @@
 #include "match/player_layers.h"
 #include "gamestate/context.h"
 #include "ui/decor.h"
-#include "art/pitch_art.h"
-#include "art/scene_art.h"
-#include "art/sounds.h"
+#include "art/match/pitch_art.h"
+#include "art/scenes/scene_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -6,8 +6,8 @@
 
 #include "gamestate/context.h"
 #include "ui/number_text.h"
-#include "art/scene_art.h"
-#include "art/sounds.h"
+#include "art/scenes/scene_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

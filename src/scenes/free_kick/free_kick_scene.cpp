@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "gamestate/context.h"
-#include "art/scene_art.h"
-#include "art/sounds.h"
+#include "art/scenes/scene_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

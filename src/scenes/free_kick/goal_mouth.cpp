@@ -6,8 +6,8 @@
 
 #include "match/player_layers.h"
 #include "ui/decor.h"
-#include "art/scene_art.h"
-#include "art/sounds.h"
+#include "art/scenes/scene_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -7,7 +7,7 @@
 #include "scenes/keeper/front_keeper.h"
 #include "match/banner.h"
 #include "match/kick_input.h"
-#include "art/goal_art.h"
+#include "art/scenes/goal_art.h"
 
 namespace hfc {
 

@@ -7,8 +7,8 @@
 
 #include "match/player_layers.h"
 #include "gamestate/context.h"
-#include "art/scene_art.h"
-#include "art/sounds.h"
+#include "art/scenes/scene_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "ui/decor.h"
-#include "art/pitch_art.h"
-#include "art/scene_art.h"
+#include "art/match/pitch_art.h"
+#include "art/scenes/scene_art.h"
 
 namespace hfc {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "match/kick_input.h"
-#include "art/pitch_art.h"
-#include "art/scene_art.h"
-#include "art/sounds.h"
+#include "art/match/pitch_art.h"
+#include "art/scenes/scene_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "ui/label.h"
-#include "art/fonts.h"
-#include "art/joystick_art.h"
+#include "art/paint/fonts.h"
+#include "art/scenes/joystick_art.h"
 
 namespace hfc {
 

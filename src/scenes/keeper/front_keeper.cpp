@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/goal_art.h"
+#include "art/scenes/goal_art.h"
 
 namespace hfc {
 

@@ -8,8 +8,8 @@
 #include "gamestate/context.h"
 #include "ui/decor.h"
 #include "ui/label.h"
-#include "art/fonts.h"
-#include "art/scene_art.h"
+#include "art/paint/fonts.h"
+#include "art/scenes/scene_art.h"
 #include "runtime/key_value_file.h"
 
 namespace hfc {
