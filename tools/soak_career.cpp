@@ -11,6 +11,7 @@
 
 #include "soak_scene_bot.h"
 #include "soak_session.h"
+#include "support/places.h"
 #include "season/cup_won_panel.h"
 #include "season/league_table.h"
 #include "season/post_match_panel.h"
@@ -238,7 +239,7 @@ class Carreira {
                 if (!clicar_texto("START")) s_.esperar();
                 return;
             case Room::escolha_save:
-                s_.clicar({500, 170});
+                s_.clicar(test::places::kSlot[0]);
                 return;
             case Room::dificuldade:
                 if (!clicar_texto(dificuldade_ ? "MEDIUM" : "EASY")) s_.esperar();
@@ -391,14 +392,14 @@ class Carreira {
                 clicar_texto("UNIFORM");
                 return;
             case 4:
-                s_.clicar({130, 42});  // the manual save
+                s_.clicar(test::places::kManualSave);
                 s_.esperar(5);
                 return;
             case 5:
-                s_.clicar({342, 48});  // the division badge: the league table
+                s_.clicar(test::places::kDivisionBadge);  // the league table
                 return;
             case 6:
-                s_.clicar({658, 46});  // the cup badge: the bracket
+                s_.clicar(test::places::kCupBadge);  // the bracket
                 return;
             default:
                 clicar_texto("PLAY");
@@ -406,10 +407,7 @@ class Carreira {
         }
     }
 
-    Vec2 botao_da_loja() const {
-        static constexpr Vec2 kBotoes[] = {{125, 148}, {125, 219}, {125, 290}, {125, 361}, {125, 432}, {875, 219}};
-        return kBotoes[static_cast<std::size_t>(negocio_->familia)];
-    }
+    Vec2 botao_da_loja() const { return test::places::kShop.at(static_cast<std::size_t>(negocio_->familia)); }
 
     void na_loja() {
         s_.esperar(3);
@@ -442,7 +440,7 @@ class Carreira {
             maior = std::max(maior, card->indice());
         }
         // Turn the page towards the entry.
-        s_.clicar(maior < n.comprar ? Vec2{459, 468} : Vec2{96, 468});
+        s_.clicar(maior < n.comprar ? test::places::kNextPage : test::places::kPreviousPage);
         s_.esperar(3);
     }
 
@@ -461,7 +459,7 @@ class Carreira {
         }
         const bool pagar = c.valores.dinheiro_emprestado > 0 && c.valores.Money > c.valores.dinheiro_emprestado;
         if (pagar || !elenco_completo(c) || dado_.whole(0, 19) == 0) {
-            s_.clicar({250, 200});
+            s_.clicar(test::places::kBank);
             return;
         }
         if (dado_.whole(0, 29) == 0) {

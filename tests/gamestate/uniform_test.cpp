@@ -7,6 +7,8 @@
 #include <string>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "gamestate/context.h"
 #include "gamestate/slot_file.h"
@@ -21,10 +23,8 @@
 namespace hfc {
 namespace {
 
-constexpr Vec2 kStart{500, 320};
-constexpr Vec2 kSlot1{500, 170};
-constexpr Vec2 kUniformButton{875, 290};
-constexpr Vec2 kBack{950, 42};
+using test::places::kBack;
+constexpr Vec2 kUniformButton = test::places::kUniform;
 
 constexpr Peca kPecas[] = {Peca::camisa, Peca::escudo, Peca::adorno1, Peca::adorno2};
 
@@ -36,8 +36,7 @@ std::vector<std::pair<std::string, std::string>> club(const std::function<void(C
 }
 
 void open_uniform(test::Driver& d) {
-    d.click(kStart);
-    d.click(kSlot1);
+    test::open_slot(d);
     d.click(kUniformButton);
     ASSERT_EQ(d.room(), room(Room::uniforme));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "support/driver.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "match/clock.h"
 #include "season/post_match_panel.h"
@@ -19,8 +20,7 @@ struct Partida {
         : sala(sala_),
           d(seed,
             {{"save1.ini", test::founded_save([velocidade](Career& c) { c.valores.velocidade_jogo = velocidade; })}}) {
-        d.click({500, 320});
-        d.click({500, 170});
+        test::open_slot(d);
         Valores& v = career().valores;
         v.time = 236;
         v.ataqueA = 1;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "gamestate/context.h"
 
@@ -75,10 +77,8 @@ TEST(Bank, PayingAllClearsTheDebtOrEmptiesTheCash) {
 // the screen opens in loan mode again.
 TEST(Bank, TheCounterSwitchesModesAndOpensInLoanMode) {
     test::Driver d(1, {{"save1.ini", test::founded_save([](Career& c) { c.valores.Money = 1000; })}});
-    d.click({500, 320});
-    d.click({500, 170});
-    d.click({500, 462});  // the hub's PLAY: the events screen
-    d.click({250, 200});
+    test::open_events(d);
+    d.click(test::places::kBank);
     ASSERT_EQ(d.room(), static_cast<int>(Room::banco));
     const Valores& v = context(d.game().world()).slot->career.valores;
 
@@ -97,9 +97,9 @@ TEST(Bank, TheCounterSwitchesModesAndOpensInLoanMode) {
     EXPECT_EQ(v.dinheiro_emprestado, 0);
     EXPECT_EQ(v.Money, 1000);
 
-    d.click({950, 42});
+    d.click(test::places::kBack);
     ASSERT_EQ(d.room(), static_cast<int>(Room::eventos));
-    d.click({250, 200});
+    d.click(test::places::kBank);
     EXPECT_TRUE(d.shows("Loan amount: (5% interest per round)"));
     EXPECT_TRUE(d.shows("100.000$"));
     EXPECT_FALSE(d.shows("All debt"));
