@@ -10,16 +10,10 @@
 
 #include "season/cup_names.h"
 #include "season/league_names.h"
+#include "runtime/utf8.h"
 
 namespace hfc {
 namespace {
-
-// Characters, not bytes: many names carry accents.
-int caracteres(std::string_view s) {
-    int n = 0;
-    for (const unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 // A name that can be drawn as it is: not empty, no blank at either end, at most 13 characters.
 ::testing::AssertionResult nome_valido(std::string_view nome) {
@@ -27,15 +21,15 @@ int caracteres(std::string_view s) {
     if (nome.front() == ' ' || nome.back() == ' ') {
         return ::testing::AssertionFailure() << "'" << nome << "' padded";
     }
-    if (caracteres(nome) > kNomeCopaMaximo) {
+    if (character_count(nome) > static_cast<std::size_t>(kNomeCopaMaximo)) {
         return ::testing::AssertionFailure() << "'" << nome << "' too long";
     }
     return ::testing::AssertionSuccess();
 }
 
 TEST(NamesTest, CountsUtf8CharactersNotBytes) {
-    EXPECT_EQ(caracteres("Ipê Roxo FC"), 11);
-    EXPECT_EQ(caracteres("Sp. Ñandutí"), 11);
+    EXPECT_EQ(character_count("Ipê Roxo FC"), 11u);
+    EXPECT_EQ(character_count("Sp. Ñandutí"), 11u);
     EXPECT_FALSE(nome_valido("Vila Imperial!"));  // 14
     EXPECT_TRUE(nome_valido("Real Albaicín"));    // 13, with 14 bytes
 }
