@@ -121,24 +121,104 @@ TEST(BallFlight, StillKicksAndBallsStoppedInTheAir) {
     EXPECT_TRUE(em_repouso(bola, voo));
 }
 
-TEST(BallFlight, HeightForecastReplaysTheFlight) {
-    Voo voo;
-    voo.height = 10;
-    voo.angle = 1;
-    voo.start_angle = 3;
-    EXPECT_EQ(altura_prevista(voo, 8, 7), 10) << "fewer frames than one: the present height";
-    // Replayed by hand over 30 frames at 4 px a frame.
-    double h = 10, a = 1, s = 3;
-    for (int i = 0; i < 30; ++i) {
-        a -= voo.grav;
-        h += a;
-        if (h < -voo.grav) {
-            s /= voo.fricao;
-            h = 0;
-            if (s > kLimiarSalto) a = s;
-        }
+// Forecasts worked out by hand: without a landing, after N frames h = h0 + N a0 - g N (N + 1) / 2.
+TEST(BallFlight, HeightForecastsOfKnownFlights) {
+    struct Case {
+        const char* what;
+        double height, angle, start_angle, grav;
+        double speed, distance;  // N = distance / speed, rounded down
+        double expected;
+    };
+    const Case cases[] = {
+        {.what = "fewer frames than one: the present height",
+         .height = 10,
+         .angle = 1,
+         .start_angle = 3,
+         .grav = 0.12,
+         .speed = 8,
+         .distance = 7,
+         .expected = 10},
+        {.what = "the worked kick at its peak, N 25",
+         .height = 0,
+         .angle = 3,
+         .start_angle = 3,
+         .grav = 0.12,
+         .speed = 8,
+         .distance = 200,
+         .expected = 36},
+        {.what = "N rounded down: 87 / 8 is 10 frames",
+         .height = 0,
+         .angle = 3,
+         .start_angle = 3,
+         .grav = 0.12,
+         .speed = 8,
+         .distance = 87,
+         .expected = 23.4},
+        {.what = "9 frames",
+         .height = 0,
+         .angle = 3,
+         .start_angle = 3,
+         .grav = 0.12,
+         .speed = 8,
+         .distance = 79,
+         .expected = 21.6},
+        {.what = "the landing in the 50th frame leaves the ground point",
+         .height = 0,
+         .angle = 3,
+         .start_angle = 3,
+         .grav = 0.12,
+         .speed = 8,
+         .distance = 400,
+         .expected = 0},
+        {.what = "ten frames into the next hop, launched at 3 / 1.4",
+         .height = 0,
+         .angle = 3,
+         .start_angle = 3,
+         .grav = 0.12,
+         .speed = 8,
+         .distance = 480,
+         .expected = 10 * 3 / 1.4 - 0.06 * 10 * 11},
+        {.what = "the free-kick gravity",
+         .height = 0,
+         .angle = 2,
+         .start_angle = 2,
+         .grav = 0.15,
+         .speed = 5,
+         .distance = 50,
+         .expected = 11.75},
+        {.what = "falling from 10 px",
+         .height = 10,
+         .angle = -1,
+         .start_angle = 3,
+         .grav = 0.12,
+         .speed = 4,
+         .distance = 4,
+         .expected = 8.88},
+        {.what = "a last hop at 0.6 peaks at 1.2 px",
+         .height = 0,
+         .angle = 0.6,
+         .start_angle = 0.6,
+         .grav = 0.12,
+         .speed = 1,
+         .distance = 4,
+         .expected = 1.2},
+        {.what = "... and lands to roll at 0.43: no hop",
+         .height = 0,
+         .angle = 0.6,
+         .start_angle = 0.6,
+         .grav = 0.12,
+         .speed = 1,
+         .distance = 12,
+         .expected = 0},
+    };
+    for (const Case& c : cases) {
+        Voo voo;
+        voo.height = c.height;
+        voo.angle = c.angle;
+        voo.start_angle = c.start_angle;
+        voo.grav = c.grav;
+        EXPECT_NEAR(altura_prevista(voo, c.speed, c.distance), c.expected, 1e-9) << c.what;
     }
-    EXPECT_DOUBLE_EQ(altura_prevista(voo, 4, 121), h);
 }
 
 }  // namespace
