@@ -1,5 +1,5 @@
 // The attempt loop with its checks, and the threaded run of the soak table.
-#include "soak_rows.h"
+#include "soak/rows.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 // The career soak run: a bot that founds a club and plays it, by what the screens draw and the career holds, through
 // pointer input alone.
-#include "soak_career.h"
+#include "soak/career/career.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "soak_scene_bot.h"
-#include "soak_session.h"
+#include "soak/career/scene_bot.h"
+#include "soak/session.h"
 #include "support/places.h"
 #include "season/cup_won_panel.h"
 #include "season/league_table.h"

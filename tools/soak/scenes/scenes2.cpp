@@ -1,6 +1,6 @@
 // The soak rows of the free-kick room's three modes, the shoot-out and the two joystick scenes: each is played
 // through pointer input alone, by a bot that aims as a player would and by one that presses at random.
-#include "soak_scenes2.h"
+#include "soak/scenes/scenes2.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "soak_front_bot.h"
+#include "soak/bots/front_bot.h"
 #include "support/routes.h"
 #include "scenes/shootout/shootout_scene.h"
 #include "match/banner.h"

@@ -1,5 +1,5 @@
 // The soak runs' plain scene player.
-#include "soak_scene_bot.h"
+#include "soak/career/scene_bot.h"
 
 #include <cmath>
 

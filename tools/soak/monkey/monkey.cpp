@@ -1,12 +1,12 @@
 // The monkey soak run: random pointer input over the whole game, with quits and reopenings, every frame checked.
-#include "soak_monkey.h"
+#include "soak/monkey/monkey.h"
 
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "soak_session.h"
+#include "soak/session.h"
 #include "support/saves.h"
 #include "market/catalogue.h"
 #include "market/deal.h"
