@@ -74,11 +74,15 @@ TEST(Uniform, ArrowsStepRoundThePieceAndClick) {
         int expected;
     };
     const Case cases[] = {
-        {Peca::camisa, shirts - 1, +1, 0}, {Peca::camisa, 0, -1, shirts - 1},
-        {Peca::escudo, 0, +1, 1},          {Peca::adorno1, 5, +1, 0},
-        {Peca::adorno2, 4, +1, 0},         {Peca::adorno2, 1, -1, 0},  // 0 turns into 5, which shows the first design
-        {Peca::adorno2, 0, -1, 4},                                     // -1 shows the last
-        {Peca::adorno2, 5, +1, 1},                                     // 6 shows design 6 modulo 5
+        {.peca = Peca::camisa, .start = shirts - 1, .passo = +1, .expected = 0},
+        {.peca = Peca::camisa, .start = 0, .passo = -1, .expected = shirts - 1},
+        {.peca = Peca::escudo, .start = 0, .passo = +1, .expected = 1},
+        {.peca = Peca::adorno1, .start = 5, .passo = +1, .expected = 0},
+        {.peca = Peca::adorno2, .start = 4, .passo = +1, .expected = 0},
+        // 0 turns into 5, which shows the first design
+        {.peca = Peca::adorno2, .start = 1, .passo = -1, .expected = 0},
+        {.peca = Peca::adorno2, .start = 0, .passo = -1, .expected = 4},  // -1 shows the last
+        {.peca = Peca::adorno2, .start = 5, .passo = +1, .expected = 1},  // 6 shows design 6 modulo 5
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "piece " << static_cast<int>(c.peca) << " from " << c.start);

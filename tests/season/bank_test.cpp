@@ -27,10 +27,15 @@ Valores valores(double divida, double caixa) {
 
 TEST(Bank, ALoanIsGrantedOnlyWhileTheDebtStaysWithinTheLimit) {
     const Caso casos[] = {
-        {0, 200000, 100000, 100000, 300000}, {450000, 0, 50000, 500000, 50000},  // exactly at the limit
-        {450000, 0, 100000, 450000, 0},                                          // over it
-        {490000.5, 10, 10000, 490000.5, 10},  // interest left less than the smallest loan
-        {525000, 0, 10000, 525000, 0},        // interest took the debt past the limit
+        {.divida = 0, .caixa = 200000, .quantia = 100000, .divida_depois = 100000, .caixa_depois = 300000},
+        // exactly at the limit
+        {.divida = 450000, .caixa = 0, .quantia = 50000, .divida_depois = 500000, .caixa_depois = 50000},
+        // over it
+        {.divida = 450000, .caixa = 0, .quantia = 100000, .divida_depois = 450000, .caixa_depois = 0},
+        // interest left less than the smallest loan
+        {.divida = 490000.5, .caixa = 10, .quantia = 10000, .divida_depois = 490000.5, .caixa_depois = 10},
+        // interest took the debt past the limit
+        {.divida = 525000, .caixa = 0, .quantia = 10000, .divida_depois = 525000, .caixa_depois = 0},
     };
     for (const Caso& c : casos) {
         Valores v = valores(c.divida, c.caixa);
@@ -42,11 +47,14 @@ TEST(Bank, ALoanIsGrantedOnlyWhileTheDebtStaysWithinTheLimit) {
 
 TEST(Bank, ARepayStepPaysAtMostItsAmountAndOnlyFromEnoughCash) {
     const Caso casos[] = {
-        {55000, 200000, 50000, 5000, 150000},
-        {5000, 150000, 50000, 0, 145000},  // the rest of the debt, not the whole amount
-        {5000, 8000, 10000, 5000, 8000},   // cash below the amount pays nothing, however small the debt
-        {0, 100000, 10000, 0, 100000},     // no debt, nothing changes
-        {525000, 60000, 50000, 475000, 10000},
+        {.divida = 55000, .caixa = 200000, .quantia = 50000, .divida_depois = 5000, .caixa_depois = 150000},
+        // the rest of the debt, not the whole amount
+        {.divida = 5000, .caixa = 150000, .quantia = 50000, .divida_depois = 0, .caixa_depois = 145000},
+        // cash below the amount pays nothing, however small the debt
+        {.divida = 5000, .caixa = 8000, .quantia = 10000, .divida_depois = 5000, .caixa_depois = 8000},
+        // no debt, nothing changes
+        {.divida = 0, .caixa = 100000, .quantia = 10000, .divida_depois = 0, .caixa_depois = 100000},
+        {.divida = 525000, .caixa = 60000, .quantia = 50000, .divida_depois = 475000, .caixa_depois = 10000},
     };
     for (const Caso& c : casos) {
         Valores v = valores(c.divida, c.caixa);

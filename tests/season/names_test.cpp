@@ -75,15 +75,15 @@ TEST(NamesTest, TheClubsGivenTheirPlacesStandThere) {
 }
 
 TEST(LeagueNamesTest, OutOfRangeGivesNoName) {
-    const std::array<std::array<int, 3>, 7> casos = {{
-        {3, 4, 2},   // no country chosen yet
-        {-1, 4, 2},  //
-        {0, 0, 2},   // divisions run 1..4
-        {0, 5, 2},   //
-        {0, 4, 1},   // time1 is the player's own club
-        {0, 4, 11},  //
-        {2, 1, 0},   //
-    }};
+    struct Caso {
+        int pais, divisao, n;
+    };
+    const Caso casos[] = {
+        {.pais = 3, .divisao = 4, .n = 2},                                      // no country chosen yet
+        {.pais = -1, .divisao = 4, .n = 2}, {.pais = 0, .divisao = 0, .n = 2},  // divisions run 1..4
+        {.pais = 0, .divisao = 5, .n = 2},  {.pais = 0, .divisao = 4, .n = 1},  // time1 is the player's own club
+        {.pais = 0, .divisao = 4, .n = 11}, {.pais = 2, .divisao = 1, .n = 0},
+    };
     for (const auto& [pais, divisao, n] : casos) {
         EXPECT_TRUE(nome_time_liga(pais, divisao, n).empty()) << pais << " " << divisao << " " << n;
     }
