@@ -6,7 +6,6 @@
 #include "support/driver.h"
 #include "support/places.h"
 #include "support/saves.h"
-#include "story/intro_arrow.h"
 #include "gamestate/context.h"
 #include "gamestate/rooms.h"
 #include "runtime/key_value_file.h"
@@ -296,7 +295,7 @@ TEST(Saving, TheSettingsScreenShowsTheChosenSpeedAndLeavingItSaves) {
     };
     EXPECT_TRUE(chosen_at(620));
     EXPECT_FALSE(chosen_at(380));
-    d.click({380, 400});
+    d.click(test::places::kSpeed1x);
     EXPECT_TRUE(chosen_at(380));
     EXPECT_FALSE(d.exists("save_geral.ini"));
     d.click(kBack);
@@ -328,7 +327,7 @@ TEST(Careers, AClubIsFoundedDressedSavedAndFoundAgainInEachLanguage) {
             d.click({500, 250});
             d.wait(15);
         }
-        d.click(kPosicaoAvancar);  // the intro's arrow
+        d.click(test::places::kIntroArrow);
         ASSERT_EQ(d.room(), room(Room::controle_time));
         EXPECT_FALSE(d.exists("save1.ini"));  // nothing is written before the first save request
 

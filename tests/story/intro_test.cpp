@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/driver.h"
+#include "support/places.h"
 #include "support/routes.h"
 #include "support/saves.h"
 #include "story/intro.h"
@@ -121,7 +122,7 @@ TEST(Intro, PlaysFromStartToTheHubThroughTheArrowAlone) {
     EXPECT_EQ(slot.career.valores.Money, before.valores.Money);
 
     d.take_sounds();
-    d.press(kPosicaoAvancar);
+    d.press(test::places::kIntroArrow);
     d.release();
     EXPECT_EQ(d.take_sounds(), std::vector<int>{static_cast<int>(Som::click2)});
     d.wait();

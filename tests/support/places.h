@@ -33,6 +33,9 @@ inline constexpr Vec2 kNameStart{505, 482};
 inline constexpr Vec2 kCaps{84, 139};
 inline constexpr Vec2 kSpace{482, 195};
 
+// Intro: the arrow that leads on to the hub.
+inline constexpr Vec2 kIntroArrow{935, 510};
+
 // Hub: the shops down the left, the club's own screens down the right, by row 0 to 4.
 inline constexpr std::array<double, 5> kHubRow{148, 219, 290, 361, 432};
 inline constexpr Vec2 kGoalkeeperShop{125, kHubRow[0]};
@@ -54,6 +57,10 @@ inline constexpr Vec2 kCupBadge{658, 46};
 inline constexpr Vec2 kSettings{50, 42};
 inline constexpr Vec2 kManualSave{130, 42};
 
+// Settings: the game speeds.
+inline constexpr Vec2 kSpeed1x{380, 400};
+inline constexpr Vec2 kSpeed2x{620, 400};
+
 // Shops: the pages.
 inline constexpr Vec2 kPreviousPage{96, 468};
 inline constexpr Vec2 kNextPage{459, 468};
@@ -71,8 +78,15 @@ inline constexpr Vec2 kSpin{830, 318};
 inline constexpr Vec2 kLeaguePlay{240, 460};
 inline constexpr Vec2 kCupPlay{500, 510};
 
-// Action scenes: the height-and-curve picker's centre.
+// The match screen: the stance buttons.
+inline constexpr Vec2 kDefendStance{280, 496};
+inline constexpr Vec2 kNeutralStance{500, 496};
+inline constexpr Vec2 kAttackStance{720, 496};
+
+// Action scenes: the height-and-curve picker's centre; the running scenes' tackle and shoot buttons.
 inline constexpr Vec2 kPicker{500, 250};
+inline constexpr Vec2 kTackle{850, 420};
+inline constexpr Vec2 kShoot{850, 540};
 
 // Letters: the select button of letter n.
 [[nodiscard]] constexpr Vec2 letter(int n) { return {210, 40 + 58.0 * n}; }

@@ -46,7 +46,7 @@ std::vector<Screen> match_screens() {
          [](Driver& d) {
              kick_off(d);
              play_on(d, 60 * 2);
-             d.click({720, 496});
+             d.click(places::kAttackStance);
              play_on(d, 60 * 2);
          },
          match_day([](hfc::Career& c) { c.valores.nome = "Wanderlust"; })},
