@@ -17,7 +17,6 @@ inline constexpr Vec2 kSound = kBack;
 inline constexpr Vec2 kStart{500, 320};
 inline constexpr Vec2 kTutorial{500, 395};
 inline constexpr Vec2 kPortuguese{500, 492};
-inline constexpr Vec2 kSpanish{590, 492};
 
 // Save slots: slots 1 to 3 and their reset buttons; the reset's question.
 inline constexpr std::array<Vec2, 3> kSlot{{{500, 170}, {500, 280}, {500, 390}}};
@@ -57,9 +56,8 @@ inline constexpr Vec2 kCupBadge{658, 46};
 inline constexpr Vec2 kSettings{50, 42};
 inline constexpr Vec2 kManualSave{130, 42};
 
-// Settings: the game speeds.
+// Settings: the normal game speed.
 inline constexpr Vec2 kSpeed1x{380, 400};
-inline constexpr Vec2 kSpeed2x{620, 400};
 
 // Shops: the pages.
 inline constexpr Vec2 kPreviousPage{96, 468};
@@ -83,10 +81,9 @@ inline constexpr Vec2 kDefendStance{280, 496};
 inline constexpr Vec2 kNeutralStance{500, 496};
 inline constexpr Vec2 kAttackStance{720, 496};
 
-// Action scenes: the height-and-curve picker's centre; the running scenes' tackle and shoot buttons.
+// Action scenes: the height-and-curve picker's centre; the defender's tackle button.
 inline constexpr Vec2 kPicker{500, 250};
 inline constexpr Vec2 kTackle{850, 420};
-inline constexpr Vec2 kShoot{850, 540};
 
 // Letters: the select button of letter n.
 [[nodiscard]] constexpr Vec2 letter(int n) { return {210, 40 + 58.0 * n}; }
