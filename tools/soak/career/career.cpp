@@ -12,6 +12,7 @@
 #include "soak/career/scene_bot.h"
 #include "soak/session.h"
 #include "support/places.h"
+#include "support/rooms.h"
 #include "season/cup_won_panel.h"
 #include "season/league_table.h"
 #include "season/post_match_panel.h"
@@ -169,8 +170,8 @@ class Carreira {
     }
 
     int falhar(const std::string& e) {
-        std::printf("career seed %llu FAILED in room %d, season %d: %s\n", static_cast<unsigned long long>(semente_),
-                    s_.d().room(), temporada_, e.c_str());
+        std::printf("career seed %llu FAILED in room %s, season %d: %s\n", static_cast<unsigned long long>(semente_),
+                    test::room_name(s_.d().room()), temporada_, e.c_str());
         std::string textos;
         for (const std::string& t : s_.d().texts()) textos += " '" + t + "'";
         std::printf("  drawn:%s\n", textos.c_str());
@@ -212,7 +213,7 @@ class Carreira {
         if (agora != sala_) {
             if (depurar_) {
                 const Context& ctx = s_.d().game().context();
-                std::printf("  room %d -> %d money %.0f\n", sala_, agora,
+                std::printf("  room %s -> %s money %.0f\n", test::room_name(sala_), test::room_name(agora),
                             ctx.slot ? ctx.slot->career.valores.Money : 0.0);
             }
             sala_ = agora;

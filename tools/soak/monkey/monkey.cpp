@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "soak/session.h"
+#include "support/rooms.h"
 #include "support/saves.h"
 #include "market/catalogue.h"
 #include "market/deal.h"
@@ -95,7 +96,7 @@ class Macaco {
             }
             const bool partida = sala >= static_cast<int>(Room::jogo);
             if (!partida && s_.quadros() - desde_ > kQuadrosPorSala)
-                return "a screen that it cannot leave (room " + std::to_string(sala) + ")";
+                return std::string("a screen that it cannot leave (") + test::room_name(sala) + ")";
             if (dado_.whole(1, kUmaReaberturaEm) == 1) {
                 s_.reabrir();
                 sala_ = -1;
