@@ -14,8 +14,7 @@ namespace {
 using test::Driver;
 
 Driver& abrir_defesa(Driver& d) {
-    test::ir_para_a_partida(d);
-    test::abrir(d, Cena::defesa_zagueiro);
+    test::ir_para_a_cena(d, Cena::defesa_zagueiro);
     return d;
 }
 

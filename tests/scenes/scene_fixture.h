@@ -50,6 +50,13 @@ inline void abrir(Driver& d, Cena cena, bool cabeceio = false) {
     d.wait(1);
 }
 
+// From the title into a scene: the match room with its clock, then the scene opened as the clock opens it.
+inline Cronometro& ir_para_a_cena(Driver& d, Cena cena, bool cabeceio = false) {
+    Cronometro& relogio = ir_para_a_partida(d);
+    abrir(d, cena, cabeceio);
+    return relogio;
+}
+
 }  // namespace hfc::test
 
 namespace hfc::test {

@@ -53,8 +53,7 @@ std::function<void(hfc::Career&)> cup_at(int nivel, int fase, double eu, double 
 
 Reach scene(hfc::Cena cena, const Reach& then) {
     return [=](Driver& d) {
-        hfc::test::ir_para_a_partida(d);
-        hfc::test::abrir(d, cena);
+        hfc::test::ir_para_a_cena(d, cena);
         d.release();
         then(d);
     };
