@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/places.h"
 #include "season/club_records.h"
 #include "season/league_cup_fixture.h"
 #include "season/league_table.h"
@@ -67,8 +68,8 @@ TEST(FirstFrame, TheHubShowsTheDivisionAndCupLevelWhenFirstDrawn) {
                       c.valores.divisao = 3;
                       c.valores.copa = 2;
                   })}});
-    d.click({500, 320});                                              // START
-    ASSERT_TRUE(open_by(d, {500, 170}, pictures::division_badge()));  // the first slot
+    d.click(test::places::kStart);
+    ASSERT_TRUE(open_by(d, test::places::kSlot[0], pictures::division_badge()));
     EXPECT_EQ(drawn(d, pictures::division_badge()).at(0).frame, 2);
     ASSERT_EQ(drawn(d, pictures::cup_badge()).size(), 1u);
     EXPECT_EQ(drawn(d, pictures::cup_badge())[0].frame, 1);
@@ -99,8 +100,7 @@ TEST(FirstFrame, TheSoundButtonShowsTheSoundOnTheTitleAtStartAndOnTheSettings) {
         // The driver has run the program's first frame: the title's.
         ASSERT_EQ(drawn(d, pictures::sound_button()).size(), 1u);
         EXPECT_EQ(drawn(d, pictures::sound_button())[0].frame, look);
-        d.click({500, 320});
-        d.click({500, 170});
+        test::open_slot(d);
         ASSERT_TRUE(open_by(d, {50, 42}, pictures::sound_button()));  // the settings button
         EXPECT_EQ(drawn(d, pictures::sound_button())[0].frame, look);
     }

@@ -2,14 +2,15 @@
 // release on them leads.
 #include <gtest/gtest.h>
 
+#include "support/places.h"
 #include "season/league_cup_fixture.h"
 #include "art/season/season_art.h"
 
 namespace hfc {
 namespace {
 
-constexpr Vec2 kDivisionBadge{342, 48};
-constexpr Vec2 kCupBadge{658, 46};
+using test::places::kCupBadge;
+using test::places::kDivisionBadge;
 
 const DrawPicture* drawn(const test::Driver& d, const Picture& picture) {
     for (const DrawCommand& c : d.frame().draw.commands)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "gamestate/context.h"
 #include "gamestate/rooms.h"
@@ -12,8 +14,8 @@
 namespace hfc {
 namespace {
 
-constexpr Vec2 kSound{950, 42};
-constexpr Vec2 kPortuguese{500, 492};
+using test::places::kPortuguese;
+using test::places::kSound;
 
 TEST(Title, SoundAndLanguageActAtOnceAndReachTheFileWithTheNextSave) {
     const std::string settings = "[Config]\nmusica=1\nidioma=0\n";
@@ -30,10 +32,9 @@ TEST(Title, SoundAndLanguageActAtOnceAndReachTheFileWithTheNextSave) {
     EXPECT_EQ(d.take_sounds(), std::vector<int>{static_cast<int>(Som::click)});
     EXPECT_EQ(d.read("save_geral.ini"), settings);
 
-    d.click({500, 320});
-    d.click({500, 170});
+    test::open_slot(d);
     ASSERT_EQ(d.room(), static_cast<int>(Room::controle_time));
-    d.press({950, 42});  // back to the title asks for a save
+    d.press(test::places::kBack);  // back to the title asks for a save
     d.release();
     d.wait();
     const KeyValueFile file = KeyValueFile::parse(d.read("save_geral.ini"));

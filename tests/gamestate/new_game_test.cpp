@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "gamestate/context.h"
 #include "gamestate/new_game/name_field.h"
 #include "gamestate/rooms.h"
@@ -21,8 +23,6 @@ namespace {
 
 using test::Driver;
 
-constexpr Vec2 kTitleStart{500, 320};
-constexpr Vec2 kFirstSlot{500, 170};
 constexpr Vec2 kEmptySpot{120, 470};  // below the keyboard, clear of the field, START and the back button
 constexpr Vec2 kBack{950, 512};
 
@@ -61,10 +61,7 @@ void plate_shown(Driver& d) {
     for (int i = 0; i < 20 && d.game().world().first<NameField>()->pisca == 0; ++i) d.wait();
 }
 
-void open_new_game(Driver& d) {
-    d.click(kTitleStart);
-    d.click(kFirstSlot);
-}
+void open_new_game(Driver& d) { test::open_slot(d); }
 
 // A country's name stands 80 units above its card.
 void choose_country(Driver& d, std::string_view name) {
@@ -210,7 +207,7 @@ TEST_F(NameScreen, ThePlaceholderAndTheEmptyNameKeepStartHidden) {
     d.click(kEmptySpot);  // the first press brings the buffer in: empty
     EXPECT_EQ(valores().nome, "");
     EXPECT_FALSE(start_shown());
-    d.click({505, 482});  // where START stands
+    d.click(test::places::kNameStart);  // where START stands
     EXPECT_EQ(d.room(), room(Room::nome_time));
     tap("^Ok");
     EXPECT_EQ(valores().nome, "Ok");

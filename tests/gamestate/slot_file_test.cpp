@@ -6,6 +6,7 @@
 #include <set>
 
 #include "support/driver.h"
+#include "support/routes.h"
 #include "runtime/key_value_file.h"
 
 namespace hfc {
@@ -129,8 +130,7 @@ TEST(SettingsFile, BadValuesTakeTheirDefaultsAndTheFileIsKeptAsideBeforeTheFirst
     EXPECT_EQ(d.game().context().settings.idioma, 0);
     EXPECT_EQ(d.game().context().settings.musica, 1);
     EXPECT_EQ(d.frame().master_gain, 0);
-    d.click({500, 320});
-    d.click({500, 170});
+    test::open_slot(d);
     EXPECT_EQ(d.read("save_geral.ini"), damaged);  // reading writes nothing
     d.game().context().slot->salvar = true;
     d.wait();
@@ -140,8 +140,7 @@ TEST(SettingsFile, BadValuesTakeTheirDefaultsAndTheFileIsKeptAsideBeforeTheFirst
     // A sound file, or one that lacks a key, is no damage.
     for (const char* sound : {"[Config]\nidioma=2\nmusica=0\n", "[Config]\nidioma=1\n"}) {
         test::Driver e(1, {{"save_geral.ini", sound}});
-        e.click({500, 320});
-        e.click({500, 170});
+        test::open_slot(e);
         e.game().context().slot->salvar = true;
         e.wait();
         EXPECT_FALSE(e.exists("save_geral.ini.damaged")) << sound;

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "support/driver.h"
+#include "support/places.h"
 #include "support/saves.h"
-#include "story/intro_arrow.h"
 #include "gamestate/context.h"
 #include "gamestate/rooms.h"
 #include "runtime/key_value_file.h"
@@ -13,13 +13,13 @@
 namespace hfc {
 namespace {
 
-constexpr Vec2 kStart{500, 320};
-constexpr Vec2 kSlot[3] = {{500, 170}, {500, 280}, {500, 390}};
-constexpr Vec2 kReset1{760, 170};
-constexpr Vec2 kYes{380, 361};
-constexpr Vec2 kNo{620, 361};
-constexpr Vec2 kBack{950, 42};
-constexpr Vec2 kManualSave{130, 42};
+using test::places::kBack;
+using test::places::kManualSave;
+using test::places::kSlot;
+using test::places::kStart;
+constexpr Vec2 kReset1 = test::places::kSlotReset[0];
+constexpr Vec2 kYes = test::places::kResetYes;
+constexpr Vec2 kNo = test::places::kResetNo;
 
 int room(Room r) { return static_cast<int>(r); }
 
@@ -231,7 +231,7 @@ TEST(Saving, AFailedSaveKeepsTheOldFileAndSaysSo) {
 TEST(Saving, ASettingsFileThatCannotBeStoredLeavesTheSavesAndTheWayBackOpen) {
     test::Driver d(1, {{"save1.ini", test::founded_save()}});
     std::filesystem::create_directory(d.dir() + "/save_geral.ini");
-    d.click({500, 492});  // Portuguese
+    d.click(test::places::kPortuguese);
     const char* not_stored = "O jogo foi salvo, mas as opções de som e idioma não puderam ser guardadas.";
     d.click(kStart);
     d.click(kSlot[0]);
@@ -306,7 +306,7 @@ TEST(Saving, TheSettingsScreenShowsTheChosenSpeedAndLeavingItSaves) {
     test::Driver d(1, {{"save1.ini", test::founded_save([](Career& c) { c.valores.velocidade_jogo = 0.5; })}});
     d.click(kStart);
     d.click(kSlot[0]);
-    d.click({50, 42});
+    d.click(test::places::kSettings);
     ASSERT_EQ(d.room(), room(Room::configuracoes));
     auto chosen_at = [&](double x) {
         for (const DrawCommand& c : d.frame().draw.commands)
@@ -315,7 +315,7 @@ TEST(Saving, TheSettingsScreenShowsTheChosenSpeedAndLeavingItSaves) {
     };
     EXPECT_TRUE(chosen_at(620));
     EXPECT_FALSE(chosen_at(380));
-    d.click({380, 400});
+    d.click(test::places::kSpeed1x);
     EXPECT_TRUE(chosen_at(380));
     EXPECT_FALSE(d.exists("save_geral.ini"));
     d.click(kBack);
@@ -338,7 +338,7 @@ TEST(Careers, AClubIsFoundedDressedSavedAndFoundAgainInEachLanguage) {
         Vec2 flag;
         ASSERT_TRUE(d.find_label(spain[idioma], flag));
         d.click(flag + Vec2{0, 80});
-        d.click({84, 139});  // caps
+        d.click(test::places::kCaps);
         for (const char* key : {"L", "u", "z"}) ASSERT_TRUE(d.click_label(key)) << key;
         d.wait(2);
         ASSERT_TRUE(d.click_label("START"));
@@ -347,11 +347,11 @@ TEST(Careers, AClubIsFoundedDressedSavedAndFoundAgainInEachLanguage) {
             d.click({500, 250});
             d.wait(15);
         }
-        d.click(kPosicaoAvancar);  // the intro's arrow
+        d.click(test::places::kIntroArrow);
         ASSERT_EQ(d.room(), room(Room::controle_time));
         EXPECT_FALSE(d.exists("save1.ini"));  // nothing is written before the first save request
 
-        d.click({875, 290});  // UNIFORM
+        d.click(test::places::kUniform);
         d.click({920, 206});  // the next shirt
         d.click({700, 290});  // the crest before the first: the last
         d.click(kBack);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "gamestate/context.h"
 #include "gamestate/tutorial/tips.h"
@@ -20,8 +22,8 @@
 namespace hfc {
 namespace {
 
-constexpr Vec2 kTutorialButton{500, 395};
-constexpr Vec2 kBack{950, 42};
+using test::places::kBack;
+constexpr Vec2 kTutorialButton = test::places::kTutorial;
 
 int room(Room r) { return static_cast<int>(r); }
 
@@ -160,8 +162,7 @@ void tips_in_week(test::Driver& d, int temporada, int cont2) {
                 c.tabela.cont2 = cont2;
                 c.tabela.cont = cont2 - 1;  // the week after the matches played
             }));
-    d.click({500, 320});
-    d.click({500, 170});
+    test::open_slot(d);
     ASSERT_EQ(d.room(), room(Room::controle_time));
     create_tips_box(d.game().world());
     d.wait();

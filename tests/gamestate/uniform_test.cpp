@@ -7,6 +7,8 @@
 #include <string>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "gamestate/context.h"
 #include "gamestate/slot_file.h"
@@ -21,10 +23,8 @@
 namespace hfc {
 namespace {
 
-constexpr Vec2 kStart{500, 320};
-constexpr Vec2 kSlot1{500, 170};
-constexpr Vec2 kUniformButton{875, 290};
-constexpr Vec2 kBack{950, 42};
+using test::places::kBack;
+constexpr Vec2 kUniformButton = test::places::kUniform;
 
 constexpr Peca kPecas[] = {Peca::camisa, Peca::escudo, Peca::adorno1, Peca::adorno2};
 
@@ -36,8 +36,7 @@ std::vector<std::pair<std::string, std::string>> club(const std::function<void(C
 }
 
 void open_uniform(test::Driver& d) {
-    d.click(kStart);
-    d.click(kSlot1);
+    test::open_slot(d);
     d.click(kUniformButton);
     ASSERT_EQ(d.room(), room(Room::uniforme));
 }
@@ -75,11 +74,15 @@ TEST(Uniform, ArrowsStepRoundThePieceAndClick) {
         int expected;
     };
     const Case cases[] = {
-        {Peca::camisa, shirts - 1, +1, 0}, {Peca::camisa, 0, -1, shirts - 1},
-        {Peca::escudo, 0, +1, 1},          {Peca::adorno1, 5, +1, 0},
-        {Peca::adorno2, 4, +1, 0},         {Peca::adorno2, 1, -1, 0},  // 0 turns into 5, which shows the first design
-        {Peca::adorno2, 0, -1, 4},                                     // -1 shows the last
-        {Peca::adorno2, 5, +1, 1},                                     // 6 shows design 6 modulo 5
+        {.peca = Peca::camisa, .start = shirts - 1, .passo = +1, .expected = 0},
+        {.peca = Peca::camisa, .start = 0, .passo = -1, .expected = shirts - 1},
+        {.peca = Peca::escudo, .start = 0, .passo = +1, .expected = 1},
+        {.peca = Peca::adorno1, .start = 5, .passo = +1, .expected = 0},
+        {.peca = Peca::adorno2, .start = 4, .passo = +1, .expected = 0},
+        // 0 turns into 5, which shows the first design
+        {.peca = Peca::adorno2, .start = 1, .passo = -1, .expected = 0},
+        {.peca = Peca::adorno2, .start = 0, .passo = -1, .expected = 4},  // -1 shows the last
+        {.peca = Peca::adorno2, .start = 5, .passo = +1, .expected = 1},  // 6 shows design 6 modulo 5
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "piece " << static_cast<int>(c.peca) << " from " << c.start);

@@ -193,16 +193,26 @@ TEST(Catalogue, CardScalesKickAndSpeedToTheNearestWholeNumber) {
         int index, chute_mostrado, velocidade_mostrada;
     };
     const Caso casos[] = {
-        {Familia::goleiro, 4, 0, 8},    // 8.25
-        {Familia::goleiro, 9, 0, 17},   // 16.5, half-way: up
-        {Familia::defesa, 7, 47, 35},   // kick 46.8
-        {Familia::meio, 10, 48, 43},    // kick 48.2
-        {Familia::meio, 13, 50, 48},    // kick 50.2
-        {Familia::meio, 21, 59, 54},    // speed 54.45
-        {Familia::ataque, 4, 47, 30},   // kick 47.2
-        {Familia::ataque, 16, 69, 50},  // speed 49.5, half-way: up
-        {Familia::ataque, 25, 77, 59},  // kick 77.2
-        {Familia::ataque, 29, 79, 64},  // kick 79.2
+        // 8.25
+        {.familia = Familia::goleiro, .index = 4, .chute_mostrado = 0, .velocidade_mostrada = 8},
+        // 16.5, half-way: up
+        {.familia = Familia::goleiro, .index = 9, .chute_mostrado = 0, .velocidade_mostrada = 17},
+        // kick 46.8
+        {.familia = Familia::defesa, .index = 7, .chute_mostrado = 47, .velocidade_mostrada = 35},
+        // kick 48.2
+        {.familia = Familia::meio, .index = 10, .chute_mostrado = 48, .velocidade_mostrada = 43},
+        // kick 50.2
+        {.familia = Familia::meio, .index = 13, .chute_mostrado = 50, .velocidade_mostrada = 48},
+        // speed 54.45
+        {.familia = Familia::meio, .index = 21, .chute_mostrado = 59, .velocidade_mostrada = 54},
+        // kick 47.2
+        {.familia = Familia::ataque, .index = 4, .chute_mostrado = 47, .velocidade_mostrada = 30},
+        // speed 49.5, half-way: up
+        {.familia = Familia::ataque, .index = 16, .chute_mostrado = 69, .velocidade_mostrada = 50},
+        // kick 77.2
+        {.familia = Familia::ataque, .index = 25, .chute_mostrado = 77, .velocidade_mostrada = 59},
+        // kick 79.2
+        {.familia = Familia::ataque, .index = 29, .chute_mostrado = 79, .velocidade_mostrada = 64},
     };
     for (const Caso& c : casos) {
         const Jogador* j = entrada_jogador(c.familia, c.index);

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "market/card.h"
 #include "market/catalogue.h"
@@ -20,25 +22,16 @@
 namespace hfc {
 namespace {
 
-constexpr Vec2 kStart{500, 320};
-constexpr Vec2 kSlot1{500, 170};
-constexpr Vec2 kBack{950, 42};
+using test::places::kBack;
 constexpr Vec2 kYes{400, 365};
 constexpr Vec2 kNo{600, 365};
 constexpr Vec2 kBox{500, 281};
-constexpr Vec2 kNext{459, 468};
-constexpr Vec2 kPrevious{96, 468};
+constexpr Vec2 kNext = test::places::kNextPage;
+constexpr Vec2 kPrevious = test::places::kPreviousPage;
 
 // The hub's button of each shop, and of the squad screen.
-Vec2 hub_button(Familia f) {
-    switch (f) {
-        case Familia::estadio:
-            return {875, 219};
-        default:
-            return {125, 148 + 71.0 * static_cast<int>(f)};
-    }
-}
-constexpr Vec2 kSquadButton{875, 148};
+Vec2 hub_button(Familia f) { return test::places::kShop.at(static_cast<std::size_t>(f)); }
+constexpr Vec2 kSquadButton = test::places::kSquad;
 
 // A founded club opened in the first slot, on the hub.
 struct Market {
@@ -47,8 +40,7 @@ struct Market {
     explicit Market(const std::function<void(Career&)>& edit = {}, int idioma = 0)
         : d(1, {{"save1.ini", test::founded_save(edit)},
                 {"save_geral.ini", "[Config]\nidioma=" + std::to_string(idioma) + "\n"}}) {
-        d.click(kStart);
-        d.click(kSlot1);
+        test::open_slot(d);
     }
 
     Career& career() { return d.game().context().slot->career; }

@@ -121,24 +121,42 @@ TEST(BallFlight, StillKicksAndBallsStoppedInTheAir) {
     EXPECT_TRUE(em_repouso(bola, voo));
 }
 
-TEST(BallFlight, HeightForecastReplaysTheFlight) {
+// A ball launched from the ground at `rate` px per frame, and one met in the air at a height and a vertical rate.
+Voo rising(double rate, double grav = kGravidadeAberta) {
     Voo voo;
-    voo.height = 10;
-    voo.angle = 1;
+    voo.angle = voo.start_angle = rate;
+    voo.grav = grav;
+    return voo;
+}
+Voo in_the_air(double height, double angle) {
+    Voo voo = rising(angle);
+    voo.height = height;
     voo.start_angle = 3;
-    EXPECT_EQ(altura_prevista(voo, 8, 7), 10) << "fewer frames than one: the present height";
-    // Replayed by hand over 30 frames at 4 px a frame.
-    double h = 10, a = 1, s = 3;
-    for (int i = 0; i < 30; ++i) {
-        a -= voo.grav;
-        h += a;
-        if (h < -voo.grav) {
-            s /= voo.fricao;
-            h = 0;
-            if (s > kLimiarSalto) a = s;
-        }
-    }
-    EXPECT_DOUBLE_EQ(altura_prevista(voo, 4, 121), h);
+    return voo;
+}
+
+// Forecasts worked out by hand: without a landing, after N frames h = h0 + N a0 - g N (N + 1) / 2.
+TEST(BallFlight, HeightForecastsOfKnownFlights) {
+    struct Case {
+        const char* what;
+        Voo voo;
+        double speed, distance;  // N = distance / speed, rounded down
+        double expected;
+    };
+    const Case cases[] = {
+        {.what = "under a frame: as it is", .voo = in_the_air(10, 1), .speed = 8, .distance = 7, .expected = 10},
+        {.what = "the worked kick's peak", .voo = rising(3), .speed = 8, .distance = 200, .expected = 36},
+        {.what = "87 / 8 is 10 frames", .voo = rising(3), .speed = 8, .distance = 87, .expected = 23.4},
+        {.what = "9 frames", .voo = rising(3), .speed = 8, .distance = 79, .expected = 21.6},
+        {.what = "the landing, frame 50", .voo = rising(3), .speed = 8, .distance = 400, .expected = 0},
+        // ten frames into the next hop, launched at 3 / 1.4
+        {.what = "the next hop", .voo = rising(3), .speed = 8, .distance = 480, .expected = 150 / 7.0 - 6.6},
+        {.what = "free-kick gravity", .voo = rising(2, kGravidadeFalta), .speed = 5, .distance = 50, .expected = 11.75},
+        {.what = "falling from 10 px", .voo = in_the_air(10, -1), .speed = 4, .distance = 4, .expected = 8.88},
+        {.what = "a last hop at 0.6", .voo = rising(0.6), .speed = 1, .distance = 4, .expected = 1.2},
+        {.what = "its landing: a roll", .voo = rising(0.6), .speed = 1, .distance = 12, .expected = 0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(altura_prevista(c.voo, c.speed, c.distance), c.expected, 1e-9) << c.what;
 }
 
 }  // namespace

@@ -32,8 +32,12 @@ TEST(Booking, ALeagueMatchBooksPointsMoneyAndTheMatchCount) {
         double meus, deles, dinheiro;
     };
     const Caso casos[] = {
-        {2, 1, 4, 3, 0, 5000},  {0, 0, 3, 1, 1, 5000},  {1, 3, 2, 0, 3, 0},
-        {1, 0, 1, 3, 0, 22000}, {2, 2, 1, 1, 1, 11000}, {3, 0, 2, 3, 0, 16000},
+        {.gol = 2, .contra = 1, .divisao = 4, .meus = 3, .deles = 0, .dinheiro = 5000},
+        {.gol = 0, .contra = 0, .divisao = 3, .meus = 1, .deles = 1, .dinheiro = 5000},
+        {.gol = 1, .contra = 3, .divisao = 2, .meus = 0, .deles = 3, .dinheiro = 0},
+        {.gol = 1, .contra = 0, .divisao = 1, .meus = 3, .deles = 0, .dinheiro = 22000},
+        {.gol = 2, .contra = 2, .divisao = 1, .meus = 1, .deles = 1, .dinheiro = 11000},
+        {.gol = 3, .contra = 0, .divisao = 2, .meus = 3, .deles = 0, .dinheiro = 16000},
     };
     for (const Caso& k : casos) {
         Career c = partida(k.gol, k.divisao);
@@ -111,10 +115,10 @@ TEST(Booking, ACupMatchAddsToTheTieAndMovesTheStageButLeavesTheLeague) {
         double dinheiro, torcida;
     };
     const Caso casos[] = {
-        {1, 1, 1, 5000, 1100},
-        {6, 0, 0, 30000, 1600},
-        {6, 2, 1, 60000, 2200},
-        {3, 0, 2, 0, 970},
+        {.nivel = 1, .gol = 1, .contra = 1, .dinheiro = 5000, .torcida = 1100},
+        {.nivel = 6, .gol = 0, .contra = 0, .dinheiro = 30000, .torcida = 1600},
+        {.nivel = 6, .gol = 2, .contra = 1, .dinheiro = 60000, .torcida = 2200},
+        {.nivel = 3, .gol = 0, .contra = 2, .dinheiro = 0, .torcida = 970},
     };
     for (const Caso& k : casos) {
         Career c = partida(k.gol);

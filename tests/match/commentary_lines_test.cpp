@@ -8,15 +8,10 @@
 #include <vector>
 
 #include "match/commentary_lines.h"
+#include "runtime/utf8.h"
 
 namespace hfc {
 namespace {
-
-int caracteres(std::string_view s) {
-    int n = 0;
-    for (const unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 // Lower-cases ASCII letters only, which is enough for the keywords below.
 std::string minusculas(std::string_view s) {
@@ -80,7 +75,7 @@ TEST(CommentaryLinesTest, LinesFitThePanelWithTheLongestNames) {
         for (int idioma = 0; idioma <= 2; ++idioma) {
             const std::vector<std::string> linhas = montar_textos(lista.linhas, idioma, nome, adversario);
             for (std::size_t i = 0; i < linhas.size(); ++i) {
-                EXPECT_LE(caracteres(linhas[i]), 50) << lista.nome << "[" << i << "] " << linhas[i];
+                EXPECT_LE(character_count(linhas[i]), 50u) << lista.nome << "[" << i << "] " << linhas[i];
             }
         }
     }

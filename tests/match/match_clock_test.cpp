@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "match/clock.h"
 #include "season/post_match_panel.h"
@@ -19,8 +21,7 @@ struct Partida {
         : sala(sala_),
           d(seed,
             {{"save1.ini", test::founded_save([velocidade](Career& c) { c.valores.velocidade_jogo = velocidade; })}}) {
-        d.click({500, 320});
-        d.click({500, 170});
+        test::open_slot(d);
         Valores& v = career().valores;
         v.time = 236;
         v.ataqueA = 1;
@@ -133,7 +134,8 @@ TEST(MatchClock, DoubleSpeedTicksEveryHalfSecond) {
 TEST(MatchClock, TheStanceButtonsTakeTurnsAndFallBackToNeutral) {
     Partida p;
     Cronometro& r = *p.relogio();
-    const Vec2 defesa{280, 496}, neutro{500, 496}, ataque{720, 496};
+    const Vec2 defesa = test::places::kDefendStance, neutro = test::places::kNeutralStance,
+               ataque = test::places::kAttackStance;
     EXPECT_EQ(r.postura, Postura::neutro);
     p.d.click(defesa);
     EXPECT_EQ(r.postura, Postura::defesa);

@@ -17,8 +17,7 @@ namespace {
 using test::Driver;
 
 Driver& abrir_ataque(Driver& d, bool sem_defensores = true) {
-    test::ir_para_a_partida(d);
-    test::abrir(d, Cena::atacante);
+    test::ir_para_a_cena(d, Cena::atacante);
     if (sem_defensores) {
         World& w = d.game().world();
         for (AdversarioAtaque* a : w.all<AdversarioAtaque>()) w.destroy(*a);

@@ -15,8 +15,7 @@ using test::Driver;
 
 struct Escanteio {
     Escanteio() : d(5, test::arquivos_com_elenco(test::Elenco::melhor)) {
-        test::ir_para_a_partida(d);
-        test::abrir(d, Cena::escanteio);
+        test::ir_para_a_cena(d, Cena::escanteio);
         d.wait(1);
         bola = w().first<BolaEscanteio>();
     }

@@ -1,5 +1,6 @@
 // The defending run: the joystick and the tackle button, the slide that wins the ball, and the pass and carry of
 // the second attacker, whose held ball is not at rest and whose shot a tackle cancels.
+#include "support/places.h"
 #include "scenes/defender/defender_scene.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,7 @@ namespace {
 using test::Driver;
 
 Driver& abrir_defesa(Driver& d) {
-    test::ir_para_a_partida(d);
-    test::abrir(d, Cena::defesa_zagueiro);
+    test::ir_para_a_cena(d, Cena::defesa_zagueiro);
     return d;
 }
 
@@ -56,7 +56,7 @@ TEST(Joystick, OnlyASecondTouchFiresTheTackleAndAHeldOneFiresEverySixTenths) {
     abrir_defesa(d);
     World& w = d.game().world();
     const BotaoCarrinho* botao = w.first<BotaoCarrinho>();
-    d.click({850, 420});  // the mouse's left button on the button itself
+    d.click(test::places::kTackle);  // the mouse's left button on the button itself
     d.wait(5);
     EXPECT_EQ(botao->disparos, 0);
     d.press({300, 300}, 1);  // a second finger anywhere

@@ -22,8 +22,14 @@ TEST(FrontKeeper, ChoiceInTheDiveWindow) {
         Salto esperado;
     };
     const Caso casos[] = {
-        {20, 60, Salto::cima},  {20, 50, Salto::nenhum}, {10, 20, Salto::nenhum}, {21, 50, Salto::medio},
-        {50, 20, Salto::baixo}, {50, 51, Salto::alto},   {79, 21, Salto::medio},  {80, 60, Salto::nenhum},
+        {.lateral = 20, .altura = 60, .esperado = Salto::cima},
+        {.lateral = 20, .altura = 50, .esperado = Salto::nenhum},
+        {.lateral = 10, .altura = 20, .esperado = Salto::nenhum},
+        {.lateral = 21, .altura = 50, .esperado = Salto::medio},
+        {.lateral = 50, .altura = 20, .esperado = Salto::baixo},
+        {.lateral = 50, .altura = 51, .esperado = Salto::alto},
+        {.lateral = 79, .altura = 21, .esperado = Salto::medio},
+        {.lateral = 80, .altura = 60, .esperado = Salto::nenhum},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(decidir_salto(c.lateral, c.altura), c.esperado) << c.lateral << " " << c.altura;

@@ -12,8 +12,7 @@ using test::Driver;
 
 struct Cabeceio {
     Cabeceio() : d(9, test::arquivos_com_elenco(test::Elenco::melhor)) {
-        test::ir_para_a_partida(d);
-        test::abrir(d, Cena::nenhuma, true);
+        test::ir_para_a_cena(d, Cena::nenhuma, true);
         d.wait(1);
         bola = w().first<BolaCabeca>();
         goleiro = w().first<GoleiroEscanteio>();

@@ -25,8 +25,7 @@ TEST(KeeperSave, TheShrinkFollowsTheKickDistance) {
 
 struct Defesa {
     explicit Defesa(test::Elenco e) : d(11, test::arquivos_com_elenco(e)) {
-        relogio = &test::ir_para_a_partida(d);
-        test::abrir(d, Cena::defesa_partida);
+        relogio = &test::ir_para_a_cena(d, Cena::defesa_partida);
         bola = w().first<BolaDefesa>();
         alvo = w().first<DestinoBola>();
     }

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "scenes/header/front_goal.h"
 #include "scenes/keeper_save/keeper_save_scene.h"
 #include "match/clock.h"
 #include "match/kick_input.h"
 #include "match/scene_entry.h"
-#include "market/catalogue.h"
 #include "gamestate/context.h"
 #include "art/match/pitch_art.h"
 #include "art/scenes/goal_art.h"
@@ -24,64 +25,9 @@
 
 namespace hfc::test {
 
-enum class Elenco { mais_barato, melhor };
-
-inline AtributosJogador atributos_de(const Jogador& j) {
-    AtributosJogador a;
-    a.Nome = std::string(j.nome);
-    a.spr = std::to_string(j.spr);
-    a.Chute = j.chute;
-    a.Vel = j.velocidade;
-    a.Range = j.range;
-    a.Hab = j.habilidade;
-    a.Def = j.defesa;
-    a.Ata = j.ataque;
-    return a;
-}
-
-// The cheapest squad takes the first entries of each catalogue, the best the last ones.
-inline void preencher_elenco(Career& c, Elenco e) {
-    auto pega = [&](Familia f, int k) {
-        const auto cat = catalogo_jogadores(f);
-        const std::size_t n = cat.size();
-        const std::size_t i =
-            e == Elenco::mais_barato ? static_cast<std::size_t>(k) : n - 1 - static_cast<std::size_t>(k);
-        return atributos_de(cat[i]);
-    };
-    c.habilidades.Gol0 = pega(Familia::goleiro, 0);
-    for (int k = 0; k < 3; ++k) {
-        c.habilidades.Def.at(static_cast<std::size_t>(k)) = pega(Familia::defesa, k);
-        c.habilidades.Meio.at(static_cast<std::size_t>(k)) = pega(Familia::meio, k);
-        c.habilidades.Ata.at(static_cast<std::size_t>(k)) = pega(Familia::ataque, k);
-    }
-}
-
-inline std::vector<std::pair<std::string, std::string>> arquivos_com_elenco(Elenco e, int divisao = 4) {
-    return {{"save1.ini", founded_save([&](Career& c) {
-                 preencher_elenco(c, e);
-                 c.valores.divisao = divisao;
-             })}};
-}
-
-// A second leg at cup level `nivel` whose aggregate stands level at `gols` each: the bracket sends it to the shoot-out.
-inline std::vector<std::pair<std::string, std::string>> arquivos_de_empate(int nivel = 2, int divisao = 2,
-                                                                           int gols = 1) {
-    return {{"save1.ini", founded_save([=](Career& c) {
-                 preencher_elenco(c, Elenco::melhor);
-                 c.valores.copa = nivel;
-                 c.valores.divisao = divisao;
-                 c.valores.calendario = 3;
-                 c.eliminatoria.copa = 3;
-                 c.eliminatoria.eu = gols;
-                 c.eliminatoria.voce = gols;
-                 c.eliminatoria.parar = false;
-             })}};
-}
-
 // From the title: the first slot, then the league match room with its clock.
 inline Cronometro& ir_para_a_partida(Driver& d) {
-    d.click({500, 320});
-    d.click({500, 170});
+    open_slot(d);
     go_to(d.game().world(), Room::jogo);
     d.wait(1);
     World& w = d.game().world();
@@ -102,6 +48,13 @@ inline void abrir(Driver& d, Cena cena, bool cabeceio = false) {
         abrir_cena(w, *relogio, cena);
     }
     d.wait(1);
+}
+
+// From the title into a scene: the match room with its clock, then the scene opened as the clock opens it.
+inline Cronometro& ir_para_a_cena(Driver& d, Cena cena, bool cabeceio = false) {
+    Cronometro& relogio = ir_para_a_partida(d);
+    abrir(d, cena, cabeceio);
+    return relogio;
 }
 
 }  // namespace hfc::test
@@ -135,7 +88,7 @@ inline void comecar_mira(Driver& d, Vec2 arrasto, int passos = 6) {
 inline void chutar(Driver& d, Vec2 arrasto, Vec2 no_seletor = {0, -60}) {
     comecar_mira(d, arrasto);
     d.release();
-    d.click(Vec2{500, 250} + no_seletor);
+    d.click(places::kPicker + no_seletor);
 }
 
 }  // namespace hfc::test

@@ -1,5 +1,6 @@
 // The penalty shoot-out: the first series in full, sudden death, the booking of each kick, the opponent's strength,
 // a level tie played through to the bracket, and the tie stored as lost when the program ends during it.
+#include "support/places.h"
 #include "scenes/shootout/shootout_scene.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,7 @@ using test::Driver;
 std::vector<std::pair<std::string, std::string>> empate(int nivel = 2) { return test::arquivos_de_empate(nivel); }
 
 Driver& na_disputa(Driver& d) {
-    d.click({500, 320});
-    d.click({500, 170});
+    test::open_slot(d);
     go_to(d.game().world(), Room::disputa_penalti);
     d.wait(2);
     return d;
@@ -129,9 +129,8 @@ TEST(ShootOut, TheOpponentKicksAfterTheCountdownWithTheStrengthOfHisCup) {
 
 TEST(ShootOut, TheOpponentKicksThreeSecondsAfterTheOwnKeeperComesInEachNumeralShownASecond) {
     Driver d(8, empate());
-    d.click({500, 320});
-    d.click({500, 170});
-    d.click({658, 46});  // the cup badge: the bracket sends the level tie to the shoot-out
+    test::open_slot(d);
+    d.click(test::places::kCupBadge);  // the bracket sends the level tie to the shoot-out
     d.wait(2);
     ASSERT_EQ(d.room(), static_cast<int>(Room::disputa_penalti));
     World& w = d.game().world();
@@ -178,8 +177,7 @@ TEST(ShootOut, TheDiveAreaMarksASideThatStaysForTheNextKicks) {
 
 TEST(ShootOut, ALevelTieIsPlayedThroughTheShootOutBackToTheBracket) {
     Driver d(6, empate());
-    d.click({500, 320});
-    d.click({500, 170});
+    test::open_slot(d);
     go_to(d.game().world(), Room::copa2_class);
     d.wait(3);
     ASSERT_EQ(d.room(), static_cast<int>(Room::disputa_penalti));

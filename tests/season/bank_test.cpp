@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "gamestate/context.h"
 
@@ -25,10 +27,15 @@ Valores valores(double divida, double caixa) {
 
 TEST(Bank, ALoanIsGrantedOnlyWhileTheDebtStaysWithinTheLimit) {
     const Caso casos[] = {
-        {0, 200000, 100000, 100000, 300000}, {450000, 0, 50000, 500000, 50000},  // exactly at the limit
-        {450000, 0, 100000, 450000, 0},                                          // over it
-        {490000.5, 10, 10000, 490000.5, 10},  // interest left less than the smallest loan
-        {525000, 0, 10000, 525000, 0},        // interest took the debt past the limit
+        {.divida = 0, .caixa = 200000, .quantia = 100000, .divida_depois = 100000, .caixa_depois = 300000},
+        // exactly at the limit
+        {.divida = 450000, .caixa = 0, .quantia = 50000, .divida_depois = 500000, .caixa_depois = 50000},
+        // over it
+        {.divida = 450000, .caixa = 0, .quantia = 100000, .divida_depois = 450000, .caixa_depois = 0},
+        // interest left less than the smallest loan
+        {.divida = 490000.5, .caixa = 10, .quantia = 10000, .divida_depois = 490000.5, .caixa_depois = 10},
+        // interest took the debt past the limit
+        {.divida = 525000, .caixa = 0, .quantia = 10000, .divida_depois = 525000, .caixa_depois = 0},
     };
     for (const Caso& c : casos) {
         Valores v = valores(c.divida, c.caixa);
@@ -40,11 +47,14 @@ TEST(Bank, ALoanIsGrantedOnlyWhileTheDebtStaysWithinTheLimit) {
 
 TEST(Bank, ARepayStepPaysAtMostItsAmountAndOnlyFromEnoughCash) {
     const Caso casos[] = {
-        {55000, 200000, 50000, 5000, 150000},
-        {5000, 150000, 50000, 0, 145000},  // the rest of the debt, not the whole amount
-        {5000, 8000, 10000, 5000, 8000},   // cash below the amount pays nothing, however small the debt
-        {0, 100000, 10000, 0, 100000},     // no debt, nothing changes
-        {525000, 60000, 50000, 475000, 10000},
+        {.divida = 55000, .caixa = 200000, .quantia = 50000, .divida_depois = 5000, .caixa_depois = 150000},
+        // the rest of the debt, not the whole amount
+        {.divida = 5000, .caixa = 150000, .quantia = 50000, .divida_depois = 0, .caixa_depois = 145000},
+        // cash below the amount pays nothing, however small the debt
+        {.divida = 5000, .caixa = 8000, .quantia = 10000, .divida_depois = 5000, .caixa_depois = 8000},
+        // no debt, nothing changes
+        {.divida = 0, .caixa = 100000, .quantia = 10000, .divida_depois = 0, .caixa_depois = 100000},
+        {.divida = 525000, .caixa = 60000, .quantia = 50000, .divida_depois = 475000, .caixa_depois = 10000},
     };
     for (const Caso& c : casos) {
         Valores v = valores(c.divida, c.caixa);
@@ -75,10 +85,8 @@ TEST(Bank, PayingAllClearsTheDebtOrEmptiesTheCash) {
 // the screen opens in loan mode again.
 TEST(Bank, TheCounterSwitchesModesAndOpensInLoanMode) {
     test::Driver d(1, {{"save1.ini", test::founded_save([](Career& c) { c.valores.Money = 1000; })}});
-    d.click({500, 320});
-    d.click({500, 170});
-    d.click({500, 462});  // the hub's PLAY: the events screen
-    d.click({250, 200});
+    test::open_events(d);
+    d.click(test::places::kBank);
     ASSERT_EQ(d.room(), static_cast<int>(Room::banco));
     const Valores& v = context(d.game().world()).slot->career.valores;
 
@@ -97,9 +105,9 @@ TEST(Bank, TheCounterSwitchesModesAndOpensInLoanMode) {
     EXPECT_EQ(v.dinheiro_emprestado, 0);
     EXPECT_EQ(v.Money, 1000);
 
-    d.click({950, 42});
+    d.click(test::places::kBack);
     ASSERT_EQ(d.room(), static_cast<int>(Room::eventos));
-    d.click({250, 200});
+    d.click(test::places::kBank);
     EXPECT_TRUE(d.shows("Loan amount: (5% interest per round)"));
     EXPECT_TRUE(d.shows("100.000$"));
     EXPECT_FALSE(d.shows("All debt"));

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "support/places.h"
 #include "season/calendar.h"
 #include "season/league_cup_fixture.h"
 #include "art/season/season_art.h"
@@ -49,7 +50,7 @@ TEST(CalendarTest, OutOfTheCupNextMatchStepsOverTheCupDateAndEveryCupMarkIsDone)
         c.tabela.cont2 = 3;
     });
     s.go(Room::eventos);
-    s.d->click({500, 380});
+    s.d->click(places::kNextMatch);
     EXPECT_TRUE(s.in(Room::times));
     EXPECT_EQ(s.career().valores.calendario, 4);
     s.go(Room::calendar);
@@ -83,7 +84,7 @@ TEST(CalendarTest, AfterTheLastMatchNextMatchDoesNothing) {
     });
     s.career().valores.calendario = 27;
     s.go(Room::eventos);
-    s.d->click({500, 380});
+    s.d->click(places::kNextMatch);
     s.d->wait(2);
     EXPECT_TRUE(s.in(Room::eventos));
     EXPECT_EQ(s.career().valores.calendario, 27);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "support/places.h"
 #include "season/club_records.h"
 #include "season/cup_bracket.h"
 #include "season/cup_names.h"
@@ -46,8 +47,7 @@ TEST(CupOpponentsTest, EachRecordDrawsFromItsListAndRangesAndOutOfRangeChangesNo
 
 TEST(CupOpponentsTest, ANewGameDrawsOnlyOnceItsCountryAndDifficultyAreChosen) {
     Driver d;
-    d.click({500, 320});
-    d.click({500, 170});  // an empty slot: the new-game flow
+    test::open_slot(d);  // an empty slot: the new-game flow
     World& w = d.game().world();
     criar_clubes(w);
     d.wait(5);
@@ -147,7 +147,7 @@ TEST(CupTieTest, TheTiesNoticesCloseAtAnyPressSilently) {
             c.valores.copa = 2;
             c.eliminatoria = {3, k.eu, k.voce, false};
         });
-        s.d->click({658, 46});  // the cup badge
+        s.d->click(places::kCupBadge);
         s.d->wait();
         ASSERT_TRUE(s.d->shows(k.texto));
         s.d->take_sounds();
@@ -211,13 +211,13 @@ TEST(CupWonTest, AWonFinalIsPaidExactlyOnceWhateverEndsTheProgram) {
     EXPECT_EQ(s.saved("Copas", "copa"), 9);
     const double dinheiro = s.career().valores.Money;
     // Leaving is not offered while the panel stands, and the program ends there.
-    s.d->click({950, 42});
+    s.d->click(places::kBack);
     EXPECT_TRUE(s.in(Room::copa2_class));
     s.d->quit();
     s.restart();
     // The next match leads to the panel first.
     s.go(Room::eventos);
-    s.d->click({500, 380});
+    s.d->click(places::kNextMatch);
     s.d->wait(2);
     EXPECT_TRUE(s.in(Room::copa2_class));
     ASSERT_TRUE(cup_won_open(s.world()));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/driver.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "gamestate/context.h"
 #include "art/season/bank_art.h"
@@ -17,11 +18,7 @@ int quadro(const test::Driver& d, const Picture& p) {
     return -1;
 }
 
-void abrir_eventos(test::Driver& d) {
-    d.click({500, 320});
-    d.click({500, 170});
-    d.click({500, 462});
-}
+void abrir_eventos(test::Driver& d) { test::open_events(d); }
 
 TEST(EventsScreen, TheIconButtonsLeadToTheirScreensAndLightUpByState) {
     test::Driver fresco(1, {{"save1.ini", test::founded_save()}});

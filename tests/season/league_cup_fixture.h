@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "support/driver.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "gamestate/context.h"
 #include "runtime/key_value_file.h"
 
 namespace hfc::test {
-
-// Every player place filled with some entry; the coach and the stadium stay empty.
-inline void full_squad(Career& c) {
-    c.lugares(Familia::goleiro).lugar[0] = {1, 1};
-    for (Familia f : {Familia::defesa, Familia::meio, Familia::ataque})
-        for (int i = 0; i < 3; ++i) c.lugares(f).lugar[static_cast<std::size_t>(i)] = {i + 1, 1};
-}
 
 struct Season {
     std::unique_ptr<Driver> d;
@@ -30,10 +24,7 @@ struct Season {
         open();
     }
     // Opens slot 1 of the files as they are.
-    void open() {
-        d->click({500, 320});
-        d->click({500, 170});
-    }
+    void open() { open_slot(*d); }
     // Reopens slot 1 in a new run of the program, over the files this one left.
     void restart(std::uint64_t seed = 7) {
         std::vector<std::pair<std::string, std::string>> files;

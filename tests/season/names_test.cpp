@@ -10,16 +10,10 @@
 
 #include "season/cup_names.h"
 #include "season/league_names.h"
+#include "runtime/utf8.h"
 
 namespace hfc {
 namespace {
-
-// Characters, not bytes: many names carry accents.
-int caracteres(std::string_view s) {
-    int n = 0;
-    for (const unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 // A name that can be drawn as it is: not empty, no blank at either end, at most 13 characters.
 ::testing::AssertionResult nome_valido(std::string_view nome) {
@@ -27,15 +21,15 @@ int caracteres(std::string_view s) {
     if (nome.front() == ' ' || nome.back() == ' ') {
         return ::testing::AssertionFailure() << "'" << nome << "' padded";
     }
-    if (caracteres(nome) > kNomeCopaMaximo) {
+    if (character_count(nome) > static_cast<std::size_t>(kNomeCopaMaximo)) {
         return ::testing::AssertionFailure() << "'" << nome << "' too long";
     }
     return ::testing::AssertionSuccess();
 }
 
 TEST(NamesTest, CountsUtf8CharactersNotBytes) {
-    EXPECT_EQ(caracteres("Ipê Roxo FC"), 11);
-    EXPECT_EQ(caracteres("Sp. Ñandutí"), 11);
+    EXPECT_EQ(character_count("Ipê Roxo FC"), 11u);
+    EXPECT_EQ(character_count("Sp. Ñandutí"), 11u);
     EXPECT_FALSE(nome_valido("Vila Imperial!"));  // 14
     EXPECT_TRUE(nome_valido("Real Albaicín"));    // 13, with 14 bytes
 }
@@ -81,15 +75,15 @@ TEST(NamesTest, TheClubsGivenTheirPlacesStandThere) {
 }
 
 TEST(LeagueNamesTest, OutOfRangeGivesNoName) {
-    const std::array<std::array<int, 3>, 7> casos = {{
-        {3, 4, 2},   // no country chosen yet
-        {-1, 4, 2},  //
-        {0, 0, 2},   // divisions run 1..4
-        {0, 5, 2},   //
-        {0, 4, 1},   // time1 is the player's own club
-        {0, 4, 11},  //
-        {2, 1, 0},   //
-    }};
+    struct Caso {
+        int pais, divisao, n;
+    };
+    const Caso casos[] = {
+        {.pais = 3, .divisao = 4, .n = 2},                                      // no country chosen yet
+        {.pais = -1, .divisao = 4, .n = 2}, {.pais = 0, .divisao = 0, .n = 2},  // divisions run 1..4
+        {.pais = 0, .divisao = 5, .n = 2},  {.pais = 0, .divisao = 4, .n = 1},  // time1 is the player's own club
+        {.pais = 0, .divisao = 4, .n = 11}, {.pais = 2, .divisao = 1, .n = 0},
+    };
     for (const auto& [pais, divisao, n] : casos) {
         EXPECT_TRUE(nome_time_liga(pais, divisao, n).empty()) << pais << " " << divisao << " " << n;
     }

@@ -1,6 +1,7 @@
 // Both ends of a match: PLAY with its squad test, and the post-match panel's lines and click.
 #include <gtest/gtest.h>
 
+#include "support/places.h"
 #include "season/cup_notices.h"
 #include "season/league_cup_fixture.h"
 #include "season/play_button.h"
@@ -15,13 +16,13 @@ namespace {
 TEST(PlayTest, AFullSquadPlaysWithoutCoachOrStadiumAndAnEmptyPlaceIsRefusedOnce) {
     Season liga(full_squad);
     liga.go(Room::times);
-    liga.d->click({240, 460});
+    liga.d->click(places::kLeaguePlay);
     liga.d->wait(1);
     EXPECT_TRUE(liga.in(Room::jogo));
 
     Season copa(full_squad);
     copa.go(Room::copa4);
-    copa.d->click({500, 510});
+    copa.d->click(places::kCupPlay);
     copa.d->wait(1);
     EXPECT_TRUE(copa.in(Room::jogoCOPA));
 
@@ -30,14 +31,14 @@ TEST(PlayTest, AFullSquadPlaysWithoutCoachOrStadiumAndAnEmptyPlaceIsRefusedOnce)
         c.lugares(Familia::meio).lugar[2] = {};
     });
     falta.go(Room::times);
-    falta.d->click({240, 460});
+    falta.d->click(places::kLeaguePlay);
     EXPECT_TRUE(falta.in(Room::times));
     EXPECT_TRUE(falta.d->shows("You need a full team!"));
     mostrar_aviso(falta.world(), Aviso::precisa_time);
     EXPECT_EQ(falta.world().all<AvisoPopup>().size(), 1u);
     // The notice goes at the release of a press on it, silently.
     falta.d->take_sounds();
-    falta.d->press({240, 460});
+    falta.d->press(places::kLeaguePlay);
     falta.d->wait();
     EXPECT_TRUE(falta.d->shows("You need a full team!"));
     falta.d->release();
@@ -68,7 +69,7 @@ TEST(PlayTest, WhileTheSeasonEndPanelStandsPlayIsHiddenAndStartsNothing) {
     EXPECT_FALSE(s.d->shows("PLAY"));
     // The press on the hidden button ends the season, and the button shows again; then, like any button, it acts
     // on the release over it.
-    s.d->press({240, 460});
+    s.d->press(places::kLeaguePlay);
     EXPECT_FALSE(season_end_open(s.world()));
     s.d->wait();
     EXPECT_TRUE(s.in(Room::times));

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "gamestate/context.h"
 #include "art/season/bank_art.h"
@@ -30,10 +32,8 @@ TEST(Wheel, TheSectorUnderThePointerShowsThePrizePaid) {
 
 struct Roda {
     explicit Roda(const std::function<void(Career&)>& edit = {}) : d(7, {{"save1.ini", test::founded_save(edit)}}) {
-        d.click({500, 320});
-        d.click({500, 170});
-        d.click({500, 462});
-        d.click({500, 200});
+        test::open_events(d);
+        d.click(test::places::kWheel);
     }
     World& world() { return d.game().world(); }
     Career& career() { return context(world()).slot->career; }
@@ -42,7 +42,7 @@ struct Roda {
     test::Driver d;
 };
 
-constexpr Vec2 kGirar{830, 318};
+constexpr Vec2 kGirar = test::places::kSpin;
 
 TEST(Wheel, ASpinSpendsTheTurnAtOnceStopsUnderTheCapAndPaysItsPrizeOnce) {
     Roda r([](Career& c) { c.valores.Money = 1000; });
@@ -71,7 +71,7 @@ TEST(Wheel, ASpinSpendsTheTurnAtOnceStopsUnderTheCapAndPaysItsPrizeOnce) {
     EXPECT_TRUE(r.d.shows("You win " + std::to_string(premio) + "$"));
 
     r.d.take_sounds();
-    r.d.click({950, 42});  // the box holds the screen: this release pays the prize instead, with no click
+    r.d.click(test::places::kBack);  // the box holds the screen: this release pays the prize instead, with no click
     EXPECT_EQ(r.d.room(), static_cast<int>(Room::roleta));
     EXPECT_EQ(r.career().valores.Money, 1000 + premio);
     EXPECT_TRUE(r.d.take_sounds().empty());
@@ -83,7 +83,7 @@ TEST(Wheel, ASpinSpendsTheTurnAtOnceStopsUnderTheCapAndPaysItsPrizeOnce) {
     EXPECT_EQ(r.career().valores.Money, 1000 + premio);
     EXPECT_FALSE(r.roleta().girar);
     r.d.take_sounds();
-    r.d.click({950, 42});
+    r.d.click(test::places::kBack);
     EXPECT_EQ(r.d.room(), static_cast<int>(Room::eventos));
     EXPECT_EQ(r.d.take_sounds(), std::vector<int>{static_cast<int>(Som::click2)});
 }
@@ -116,12 +116,12 @@ TEST(Wheel, LeavingBeforeTheWheelStopsSpendsTheSpinAndPaysNothing) {
     Roda r([](Career& c) { c.valores.Money = 1000; });
     r.d.click(kGirar);
     r.d.wait(20);
-    r.d.click({950, 42});
+    r.d.click(test::places::kBack);
     ASSERT_EQ(r.d.room(), static_cast<int>(Room::eventos));
     r.d.wait(400);
     EXPECT_EQ(r.career().valores.Money, 1000);
     EXPECT_EQ(r.career().status.rodadas_falta, 5);
-    r.d.click({500, 200});
+    r.d.click(test::places::kWheel);
     EXPECT_EQ(r.roleta().angle, 0);
     EXPECT_FALSE(r.d.shows("SPIN"));
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "story/intro.h"
 #include "story/intro_arrow.h"
@@ -78,8 +80,7 @@ TEST(Intro, PanelsComeOnTheirTimerAndAtClicksWithoutPostponingTheTimer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Driver d(1, {{"save1.ini", test::founded_save()}});
-        d.click({500, 320});
-        d.click({500, 170});
+        test::open_slot(d);
         open_intro(d);
         const Play p = play(d, c.releases, 1500);
         EXPECT_EQ(p.shown, c.shown);
@@ -91,8 +92,7 @@ TEST(Intro, PanelsComeOnTheirTimerAndAtClicksWithoutPostponingTheTimer) {
 
 TEST(Intro, PlaysFromStartToTheHubThroughTheArrowAlone) {
     Driver d;
-    d.click({500, 320});
-    d.click({500, 170});
+    test::open_slot(d);
     ASSERT_TRUE(d.click_label("EASY"));
     Vec2 at;
     ASSERT_TRUE(d.find_label("Brazil", at));
@@ -122,7 +122,7 @@ TEST(Intro, PlaysFromStartToTheHubThroughTheArrowAlone) {
     EXPECT_EQ(slot.career.valores.Money, before.valores.Money);
 
     d.take_sounds();
-    d.press(kPosicaoAvancar);
+    d.press(test::places::kIntroArrow);
     d.release();
     EXPECT_EQ(d.take_sounds(), std::vector<int>{static_cast<int>(Som::click2)});
     d.wait();

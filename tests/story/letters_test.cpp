@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "support/driver.h"
+#include "support/places.h"
+#include "support/routes.h"
 #include "support/saves.h"
 #include "story/letter_titles.h"
 #include "story/letters.h"
@@ -31,18 +33,16 @@ std::optional<DrawPicture> drawn(const Driver& d, const Picture& p) {
 Career& career_of(Driver& d) { return d.game().context().slot->career; }
 
 // The title, the events screen and the letters button there, as the events screen makes it.
-void open_events(Driver& d) {
-    d.click({500, 320});
-    d.click({500, 170});
-    d.click({500, 462});
+void reach_events(Driver& d) {
+    test::open_events(d);
     ASSERT_EQ(d.room(), room(Room::eventos));
     create_letters_button(d.game().world());
     d.wait();
 }
 
 void open_letters(Driver& d) {
-    open_events(d);
-    d.click(kPosicaoBotaoCartas);
+    reach_events(d);
+    d.click(test::places::kLetters);
     ASSERT_EQ(d.room(), room(Room::carta));
 }
 
@@ -144,10 +144,10 @@ TEST(LetterRules, SeasonEndLettersReadTheirOwnPlaceAndTheCupOfTheirLevel) {
 
 TEST(LettersScreen, TheButtonIsLitUntilTheScreenIsEnteredAndOnlyUnlockedLettersAreListed) {
     Driver d(1, {{"save1.ini", test::founded_save([](Career& c) { c.cartas.carta_existe[0] = false; })}});
-    open_events(d);
+    reach_events(d);
     ASSERT_TRUE(drawn(d, pictures::letters_button()));
     EXPECT_EQ(drawn(d, pictures::letters_button())->frame, 1);
-    d.click(kPosicaoBotaoCartas);
+    d.click(test::places::kLetters);
     ASSERT_EQ(d.room(), room(Room::carta));
     EXPECT_FALSE(career_of(d).cartas.existe_carta);
     // Letter 1 is listed even when the file had it locked; the others are not, title or envelope.
@@ -159,7 +159,7 @@ TEST(LettersScreen, TheButtonIsLitUntilTheScreenIsEnteredAndOnlyUnlockedLettersA
     }
     // Only the way back to the events screen leads out.
     EXPECT_EQ(d.game().world().all<BackButton>().size(), 1u);
-    d.click(kReturnPlace);
+    d.click(test::places::kBack);
     ASSERT_EQ(d.room(), room(Room::eventos));
     create_letters_button(d.game().world());
     d.wait();
@@ -176,7 +176,7 @@ TEST(LettersScreen, EachLetterOpensWithItsTextAndPictureAndLeavingClosesIt) {
     for (int n = 1; n <= 8; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(drawn(d, pictures::letter_icon(n))->frame, 0);
-        d.click(pictures::letter_row(n));
+        d.click(test::places::letter(n));
         EXPECT_EQ(carta_aberta(career_of(d)), n);
         EXPECT_TRUE(d.shows(texto_da_carta(career_of(d), n, 0)));
         EXPECT_EQ(drawn(d, pictures::letter_icon(n))->frame, 1);
@@ -189,16 +189,16 @@ TEST(LettersScreen, EachLetterOpensWithItsTextAndPictureAndLeavingClosesIt) {
         EXPECT_EQ(at->angle, -pictures::letter_photo_turn(n));  // clockwise on the page
     }
     // Letter 3 of a runner-up goes up; the level-1 cup won afterwards adds the cup to it at once.
-    d.click(pictures::letter_row(3));
+    d.click(test::places::letter(3));
     EXPECT_TRUE(d.shows(std::string(textoCarta(3, Variante::subiu).en)));
     career_of(d).trofeus.copa[0] = true;
     d.wait();
     EXPECT_TRUE(d.shows(std::string(textoCarta(3, Variante::subiuCOPA).en)));
 
-    d.click(kReturnPlace);
+    d.click(test::places::kBack);
     ASSERT_EQ(d.room(), room(Room::eventos));
     EXPECT_EQ(carta_aberta(career_of(d)), 0);
-    d.click(kPosicaoBotaoCartas);
+    d.click(test::places::kLetters);
     ASSERT_EQ(d.room(), room(Room::carta));
     EXPECT_FALSE(drawn(d, pictures::letter_paper()));
     // The read marks stay.
@@ -208,9 +208,9 @@ TEST(LettersScreen, EachLetterOpensWithItsTextAndPictureAndLeavingClosesIt) {
 TEST(LettersScreen, ALockedLettersLineNeitherOpensNorClosesAnything) {
     Driver d(1, {{"save1.ini", test::founded_save()}});
     open_letters(d);
-    d.click(pictures::letter_row(1));
+    d.click(test::places::letter(1));
     d.take_sounds();
-    d.click(pictures::letter_row(4));
+    d.click(test::places::letter(4));
     EXPECT_EQ(carta_aberta(career_of(d)), 1);
     EXPECT_TRUE(d.shows(texto_da_carta(career_of(d), 1, 0)));
     EXPECT_TRUE(d.take_sounds().empty());
@@ -219,7 +219,7 @@ TEST(LettersScreen, ALockedLettersLineNeitherOpensNorClosesAnything) {
 TEST(LettersScreen, UnlocksAndReadMarksReachTheFileOnlyWithASave) {
     Driver d(1, {{"save1.ini", test::founded_save()}});
     open_letters(d);
-    d.click(pictures::letter_row(1));
+    d.click(test::places::letter(1));
     // Every moment of the career, then a save.
     Career& c = career_of(d);
     desbloquear_primeira_vitoria(c);
@@ -231,7 +231,7 @@ TEST(LettersScreen, UnlocksAndReadMarksReachTheFileOnlyWithASave) {
     desbloquear_copa_vencida(c, 6);
     save_now(d);
     // Read letter 2 and quit without a save: that read mark is lost.
-    d.click(pictures::letter_row(2));
+    d.click(test::places::letter(2));
     EXPECT_TRUE(carta_lida(c, 2));
     const std::string saved = d.read("save1.ini");
     d.quit();

@@ -1,6 +1,10 @@
-# Shared by the real-window tests (sourced, not run): a private Xvfb on a display it picks itself, the game started in
-# a fresh folder, and clicks, drags and pixel looks at points of the 1000 x 562 view.
-# Needs $game (the executable). Leaves $work (the game's folder), $pid and $win for the caller.
+# Shared by the real-window tests (sourced, not run, with the test's own arguments): a private Xvfb on a display it
+# picks itself, the game started in a fresh folder, and clicks, drags and pixel looks at points of the 1000 x 562 view.
+# The first argument is the executable ($game); HFC_SKIP_WINDOW_TEST skips the test. Leaves $work (the game's folder),
+# $pid and $win for the caller.
+set -euo pipefail
+game=$1
+if [[ -n "${HFC_SKIP_WINDOW_TEST:-}" ]]; then echo "skipped"; exit 0; fi
 
 work=$(mktemp -d)
 trap 'kill "${pid:-0}" 2>/dev/null || true; kill "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -67,6 +71,21 @@ click() {
     sleep "${3:-0.1}"
     xdotool mouseup 1
     sleep "${4:-0.3}"
+}
+
+# The buttons the tests press, by name, as "X Y" in the view: the fixed places every screen keeps first.
+declare -A place=(
+    [back]="950 42" [sound]="950 42" [start]="500 320" [portuguese]="500 492" [spanish]="590 492"
+    [slot1]="500 170" [settings]="50 42" [manual_save]="130 42" [hub_play]="500 462" [next_match]="500 380"
+    [league_play]="240 460" [easy]="330 340" [brazil]="215 360" [name_start]="505 482" [intro_arrow]="935 510"
+    [speed_2x]="620 400" [yes]="400 365"
+)
+
+# Clicks a button by its name in $place, with click's pauses.
+button() {
+    local x y
+    read -r x y <<<"${place[$1]}"
+    click "$x" "$y" "${@:2}"
 }
 
 # Presses at one view point, drags to another over a few frames and releases there.

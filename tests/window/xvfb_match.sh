@@ -3,9 +3,6 @@
 # club in an empty slot, the intro, the game at double speed, the cheapest squad, the first league match with every
 # action scene it opens, the post-match panel, back to the hub and the save button. Then the slot file on disk must
 # hold the week played, its results and the squad.
-set -euo pipefail
-game=$1
-if [[ -n "${HFC_SKIP_WINDOW_TEST:-}" ]]; then echo "skipped"; exit 0; fi
 source "$(dirname "$0")/xvfb_common.sh"
 open_display
 start
@@ -19,26 +16,26 @@ in_match_room() { plain 225 30 241 239 234; }                         # the home
 post_match_panel() { plain 352 422 240 232 213; }                     # the result ribbon across the panel
 league_table() { plain 180 367 20 40 73 && plain 852 402 35 57 44; }  # the division's panel; the chalkboard
 
-click 500 320                                         # START
-click 500 170                                         # the first slot, empty
-click 330 340                                         # EASY
-click 215 360                                         # Brazil
+button start
+button slot1                                          # empty
+button easy
+button brazil
 click 505 372                                         # the name field drops its placeholder
 xdotool type --delay 40 "Aurora"
 sleep 0.3
-click 505 482                                         # START
+button name_start
 # Each click shows the intro's next panel; the last one brings the arrow to the hub.
 for _ in $(seq 15); do
     hub && break
-    click 935 510
+    button intro_arrow
     sleep 0.4
 done
 wait_for 5 hub || fail "the intro did not lead to the hub"
 echo "${SECONDS}s: a new club in the hub"
 
-click 50 42                                           # settings
-click 620 400                                         # 2X
-click 950 42
+button settings
+button speed_2x
+button back
 wait_for 5 hub || fail "the settings did not lead back to the hub"
 
 # The cheapest squad: the first cards of the goalkeeper, defence, midfield and attack shops, each bought with YES.
@@ -49,15 +46,15 @@ for shop in "148 1" "219 3" "290 3" "361 3"; do
     sleep 0.3
     for ((k = 0; k < count; ++k)); do
         click ${cards[k]}
-        click 400 365
+        button yes
     done
-    click 950 42
+    button back
     wait_for 5 hub || fail "a shop did not lead back to the hub"
 done
 
-click 500 462                                         # PLAY: the events screen
-click 500 380                                         # NEXT MATCH: the league pre-match screen
-click 240 460                                         # PLAY: the match
+button hub_play                                       # the events screen
+button next_match                                     # the league pre-match screen
+button league_play                                    # the match
 echo "${SECONDS}s: the squad bought, the match begins"
 
 # A scene that waits for a kick gets one: press near the ball, drag away from the goal, release, press the height
@@ -91,12 +88,12 @@ until league_table; do
 done
 
 echo "${SECONDS}s: the final whistle and the league table, after $kicks kicks in the scenes"
-click 950 42                                          # back to the events screen
-click 950 42                                          # back to the hub
+button back                                           # to the events screen
+button back                                           # to the hub
 wait_for 5 hub || fail "the league table did not lead back to the hub"
 before=$(stat -c %Y "$work/save1.ini")
 sleep 1.1                                             # so that a new write shows in the file's time
-click 130 42                                          # the manual save
+button manual_save
 saved_since() { (($(stat -c %Y "$work/save1.ini") > before)); }
 wait_for 5 saved_since || fail "the save button wrote nothing"
 

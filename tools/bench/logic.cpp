@@ -22,7 +22,7 @@ std::vector<Figure> measure_logic() {
     double seconds = 0;
     long long frames = 0;
     for (int m = 0; m < kMatches; ++m) {
-        Driver d(100 + static_cast<std::uint64_t>(m), hfc::test::arquivos_com_elenco(hfc::test::Elenco::melhor));
+        Driver d(100 + static_cast<std::uint64_t>(m), hfc::test::best_squad());
         hfc::test::ir_para_a_partida(d);
         hfc::World& w = d.game().world();
         int in_scene = 0;

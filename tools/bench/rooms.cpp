@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "figures.h"
+#include "support/places.h"
+#include "support/rooms.h"
 #include "scenes/scene_fixture.h"
 #include "match/banner.h"
 #include "match/scene_entry.h"
@@ -34,63 +36,8 @@ constexpr int kHeight = 720;
 constexpr int kSteadyFrames = 300;
 constexpr int kEntryLimit = 900;  // frames a room may take to come after its entry was set off
 
-// By the order of Room.
-constexpr const char* kRoomNames[] = {"inicial",
-                                      "escolha_save",
-                                      "configuracoes",
-                                      "tutorial",
-                                      "tutorial_geral",
-                                      "tutorial_jogadores",
-                                      "tutorial_treinadores",
-                                      "tutorial_estadios",
-                                      "tutorial_jogo",
-                                      "dificuldade",
-                                      "pais",
-                                      "nome_time",
-                                      "historia",
-                                      "controle_time",
-                                      "uniforme",
-                                      "menu",
-                                      "loja_goleiro",
-                                      "loja_defesa",
-                                      "loja_meio",
-                                      "loja_ataque",
-                                      "loja_tecnico",
-                                      "loja_estadio",
-                                      "eventos",
-                                      "calendar",
-                                      "times",
-                                      "classificacao",
-                                      "copa1",
-                                      "copa2",
-                                      "copa3",
-                                      "copa4",
-                                      "copa5",
-                                      "copa6",
-                                      "copa1_class",
-                                      "copa2_class",
-                                      "copa3_class",
-                                      "copa4_class",
-                                      "copa5_class",
-                                      "copa6_class",
-                                      "trofeus",
-                                      "banco",
-                                      "roleta",
-                                      "carta",
-                                      "jogo",
-                                      "jogoCOPA",
-                                      "partida",
-                                      "partida_escanteio",
-                                      "escanteio_cabeca",
-                                      "falta",
-                                      "disputa_penalti",
-                                      "defesa_partida",
-                                      "defesa_zagueiro",
-                                      "atacante"};
-constexpr int kRoomCount = static_cast<int>(std::size(kRoomNames));
-static_assert(static_cast<int>(Room::atacante) == kRoomCount - 1, "a name for every room");
-
-using Files = std::vector<std::pair<std::string, std::string>>;
+using hfc::test::best_squad;
+using hfc::test::Files;
 using Step = std::function<void(Driver&)>;           // steps the game at least once
 using Script = std::function<void(Driver&, int i)>;  // steps the game exactly once, frame i of the room's play
 
@@ -102,15 +49,10 @@ struct Case {
     Files files = {};
 };
 
-Files squad() { return hfc::test::arquivos_com_elenco(hfc::test::Elenco::melhor); }
-
 // A second leg at level 2 with the aggregate level: the bracket sends the tie to the shoot-out.
 Files level_tie() { return hfc::test::arquivos_de_empate(2, 3, 2); }
 
-void open_first_slot(Driver& d) {
-    d.click({500, 320});
-    d.click({500, 170});
-}
+void open_first_slot(Driver& d) { hfc::test::open_slot(d); }
 
 Step go(Room room) {
     return [room](Driver& d) {
@@ -145,7 +87,7 @@ void kick(Driver& d, int i) {
     else if (i == 37)
         d.release();
     else if (i == 45)
-        d.press({500, 190});
+        d.press(hfc::test::places::kPicker + Vec2{0, -60});
     else if (i == 46)
         d.release();
     else
@@ -161,62 +103,24 @@ void watch(Driver& d, int i) {
 
 std::vector<Case> cases() {
     std::vector<Case> list;
-    list.push_back({Room::inicial, [](Driver& d) { d.click({500, 320}); }, go(Room::inicial)});
-    list.push_back({Room::escolha_save, [](Driver&) {}, [](Driver& d) { d.click({500, 320}); }});
-    for (Room r : {Room::configuracoes,
-                   Room::tutorial,
-                   Room::tutorial_geral,
-                   Room::tutorial_jogadores,
-                   Room::tutorial_treinadores,
-                   Room::tutorial_estadios,
-                   Room::tutorial_jogo,
-                   Room::dificuldade,
-                   Room::pais,
-                   Room::nome_time,
-                   Room::historia,
-                   Room::controle_time,
-                   Room::uniforme,
-                   Room::menu,
-                   Room::loja_goleiro,
-                   Room::loja_defesa,
-                   Room::loja_meio,
-                   Room::loja_ataque,
-                   Room::loja_tecnico,
-                   Room::loja_estadio,
-                   Room::eventos,
-                   Room::calendar,
-                   Room::times,
-                   Room::classificacao,
-                   Room::copa1,
-                   Room::copa2,
-                   Room::copa3,
-                   Room::copa4,
-                   Room::copa5,
-                   Room::copa6,
-                   Room::copa1_class,
-                   Room::copa2_class,
-                   Room::copa3_class,
-                   Room::copa4_class,
-                   Room::copa5_class,
-                   Room::copa6_class,
-                   Room::trofeus,
-                   Room::banco,
-                   Room::roleta,
-                   Room::carta})
-        list.push_back({r, open_first_slot, go(r), {}, squad()});
-    list.push_back({Room::jogo, match_room(false), go(Room::jogo), {}, squad()});
-    list.push_back({Room::jogoCOPA, match_room(true), go(Room::jogoCOPA), {}, squad()});
-    list.push_back({Room::partida, match_room(false), scene(Cena::partida), kick, squad()});
-    list.push_back({Room::partida_escanteio, match_room(false), scene(Cena::escanteio), kick, squad()});
+    list.push_back({Room::inicial, [](Driver& d) { d.click(hfc::test::places::kStart); }, go(Room::inicial)});
+    list.push_back({Room::escolha_save, [](Driver&) {}, [](Driver& d) { d.click(hfc::test::places::kStart); }});
+    // Every room from the settings to the letters, reached from the hub by opening it.
+    for (int r = static_cast<int>(Room::configuracoes); r <= static_cast<int>(Room::carta); ++r)
+        list.push_back({Room(r), open_first_slot, go(Room(r)), {}, best_squad()});
+    list.push_back({Room::jogo, match_room(false), go(Room::jogo), {}, best_squad()});
+    list.push_back({Room::jogoCOPA, match_room(true), go(Room::jogoCOPA), {}, best_squad()});
+    list.push_back({Room::partida, match_room(false), scene(Cena::partida), kick, best_squad()});
+    list.push_back({Room::partida_escanteio, match_room(false), scene(Cena::escanteio), kick, best_squad()});
     list.push_back({Room::escanteio_cabeca, match_room(false),
-                    [](Driver& d) { hfc::test::abrir(d, Cena::nenhuma, true); }, watch, squad()});
-    list.push_back({Room::falta, match_room(false), scene(Cena::falta), kick, squad()});
-    list.push_back({Room::falta, match_room(false), scene(Cena::cruzamento), kick, squad()});
-    list.push_back({Room::falta, match_room(false), scene(Cena::penalti), kick, squad()});
+                    [](Driver& d) { hfc::test::abrir(d, Cena::nenhuma, true); }, watch, best_squad()});
+    list.push_back({Room::falta, match_room(false), scene(Cena::falta), kick, best_squad()});
+    list.push_back({Room::falta, match_room(false), scene(Cena::cruzamento), kick, best_squad()});
+    list.push_back({Room::falta, match_room(false), scene(Cena::penalti), kick, best_squad()});
     list.push_back({Room::disputa_penalti, open_first_slot, go(Room::copa2_class), kick, level_tie()});
-    list.push_back({Room::defesa_partida, match_room(false), scene(Cena::defesa_partida), watch, squad()});
-    list.push_back({Room::defesa_zagueiro, match_room(false), scene(Cena::defesa_zagueiro), watch, squad()});
-    list.push_back({Room::atacante, match_room(false), scene(Cena::atacante), watch, squad()});
+    list.push_back({Room::defesa_partida, match_room(false), scene(Cena::defesa_partida), watch, best_squad()});
+    list.push_back({Room::defesa_zagueiro, match_room(false), scene(Cena::defesa_zagueiro), watch, best_squad()});
+    list.push_back({Room::atacante, match_room(false), scene(Cena::atacante), watch, best_squad()});
     return list;
 }
 
@@ -277,7 +181,8 @@ std::vector<Figure> measure_rooms() {
             for (int i = 0; i < kEntryLimit && d.room() != static_cast<int>(c.room); ++i)
                 timed([](Driver& dd) { dd.wait(1); });
             if (d.room() != static_cast<int>(c.room))
-                std::fprintf(stderr, "heirloom-bench: %s was not reached\n", kRoomNames[static_cast<int>(c.room)]);
+                std::fprintf(stderr, "heirloom-bench: %s was not reached\n",
+                             hfc::test::room_name(static_cast<int>(c.room)));
             for (int i = 0; i < kSteadyFrames; ++i) timed([&](Driver& dd) { c.play ? c.play(dd, i) : dd.wait(1); });
         }
     }
@@ -291,7 +196,7 @@ std::vector<Figure> measure_rooms() {
         const double first = s.first.empty() ? -1 : *std::max_element(s.first.begin(), s.first.end());
         const double p99 = percentile(s.steady, 0.99);
         const double max = s.steady.empty() ? -1 : *std::max_element(s.steady.begin(), s.steady.end());
-        const char* name = room >= 0 && room < kRoomCount ? kRoomNames[room] : "?";
+        const char* name = hfc::test::room_name(room);
         std::printf("%-22s %8.2f %8.2f %8.2f %8.2f %7zu\n", name, first, p99, max, percentile(s.logic, 0.99),
                     s.steady.size());
         if (first > worst_first) worst_first = first, first_room = name;

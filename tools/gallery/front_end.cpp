@@ -29,50 +29,38 @@ Reach name_typed(std::string_view keys) {
 // The tutorial's topic screen n (0 to 4), from the title.
 Reach topic(int n) {
     return [=](Driver& d) {
-        d.click({500, 395});
+        d.click(places::kTutorial);
         d.click({500, 172.0 + 75 * n});
     };
 }
-
-constexpr Vec2 kUniform{875, 290};
 
 }  // namespace
 
 std::vector<Screen> front_end_screens() {
     return {
         {"room_inicial", [](Driver&) {}},
-        {"room_inicial-muted",
-         [](Driver& d) {
-             d.click({950, 42});
-         }},
-        {"room_escolha_save",
-         [](Driver& d) {
-             d.click({500, 320});
-         }},
-        {"room_escolha_save-saved",
-         [](Driver& d) {
-             d.click({500, 320});
-         },
-         founded()},
+        {"room_inicial-muted", [](Driver& d) { d.click(places::kSound); }},
+        {"room_escolha_save", [](Driver& d) { d.click(places::kStart); }},
+        {"room_escolha_save-saved", [](Driver& d) { d.click(places::kStart); }, founded()},
         {"room_escolha_save-reset",
          [](Driver& d) {
-             d.click({500, 320});
-             d.click({760, 170});
+             d.click(places::kStart);
+             d.click(places::kSlotReset[0]);
          },
          founded()},
-        {"room_controle_time", open_first_slot, founded()},
-        {"room_controle_time-saved", hub_click({130, 42}), founded()},
+        {"room_controle_time", [](Driver& d) { open_slot(d); }, founded()},
+        {"room_controle_time-saved", hub_click(places::kManualSave), founded()},
         {"room_controle_time-settings-unstored",
          [](Driver& d) {
              // A folder where the settings file should be: the slot saves, the settings cannot.
              const std::string settings = d.dir() + "/save_geral.ini";
              std::filesystem::remove(settings);
              std::filesystem::create_directory(settings);
-             hub_click({130, 42})(d);
+             hub_click(places::kManualSave)(d);
          },
          founded()},
-        {"room_configuracoes", hub_click({50, 42}), founded()},
-        {"room_dificuldade", open_first_slot},
+        {"room_configuracoes", hub_click(places::kSettings), founded()},
+        {"room_dificuldade", [](Driver& d) { open_slot(d); }},
         {"room_pais", hub_click({680, 340})},
         {"room_nome_time", name_typed("")},
         {"room_nome_time-letters", name_typed("^Lions")},
@@ -96,20 +84,17 @@ std::vector<Screen> front_end_screens() {
              plate_shown(d);
          }},
         {"room_nome_time-max", name_typed("^Porto ^Alto")},
-        {"room_tutorial",
-         [](Driver& d) {
-             d.click({500, 395});
-         }},
+        {"room_tutorial", [](Driver& d) { d.click(places::kTutorial); }},
         // The topics stand in a column on the menu: players, stadium, coach, general, game.
         {"room_tutorial_jogadores", topic(0)},
         {"room_tutorial_estadios", topic(1)},
         {"room_tutorial_treinadores", topic(2)},
         {"room_tutorial_geral", topic(3)},
         {"room_tutorial_jogo", topic(4)},
-        {"room_uniforme", hub_click(kUniform), founded()},
+        {"room_uniforme", hub_click(places::kUniform), founded()},
         {"room_uniforme-dressed",
          [](Driver& d) {
-             hub_click(kUniform)(d);
+             hub_click(places::kUniform)(d);
              // Shirt +1, crest +3, collar +2, details -1: rows at y 206, 290, 374, 458; minus x 700, plus x 920.
              for (const auto& [at, times] : {std::pair{Vec2{920, 206}, 1}, std::pair{Vec2{920, 290}, 3},
                                              std::pair{Vec2{920, 374}, 2}, std::pair{Vec2{700, 458}, 1}})

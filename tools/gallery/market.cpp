@@ -25,13 +25,13 @@ Files bought(bool stadium = false) {
 // A shop of the hub's left column (0 goalkeepers .. 4 coaches) or right column (0 squad, 1 stadiums), then clicks.
 Reach shop(double x, int row, const std::vector<Vec2>& clicks = {}) {
     return [=](Driver& d) {
-        open_first_slot(d);
-        d.click({x, 148.0 + 71 * row});
+        open_slot(d);
+        d.click({x, places::kHubRow.at(static_cast<std::size_t>(row))});
         for (Vec2 at : clicks) d.click(at);
     };
 }
 
-constexpr Vec2 kNextPage{459, 468};
+constexpr Vec2 kNextPage = places::kNextPage;
 
 }  // namespace
 

@@ -9,8 +9,8 @@ namespace {
 // NEXT MATCH, then the league pre-match screen's PLAY.
 void kick_off(Driver& d) {
     open_events(d);
-    d.click({500, 380});
-    d.click({240, 460});
+    d.click(places::kNextMatch);
+    d.click(places::kLeaguePlay);
 }
 
 // Plays the match on for `frames` frames, or until the final whistle when `to_the_end`. A chance that opens a scene
@@ -46,7 +46,7 @@ std::vector<Screen> match_screens() {
          [](Driver& d) {
              kick_off(d);
              play_on(d, 60 * 2);
-             d.click({720, 496});
+             d.click(places::kAttackStance);
              play_on(d, 60 * 2);
          },
          match_day([](hfc::Career& c) { c.valores.nome = "Wanderlust"; })},
@@ -57,24 +57,24 @@ std::vector<Screen> match_screens() {
          },
          match_day()},
         // The shot scene, before, during and after the kick.
-        {"room_partida", shot([](Driver&) {}), squad()},
+        {"room_partida", shot([](Driver&) {}), best_squad()},
         {"room_partida-aim", shot([](Driver& d) {
              hfc::test::comecar_mira(d, {-90, 30});
          }),
-         squad()},
+         best_squad()},
         {"room_partida-picker", shot([](Driver& d) {
              hfc::test::comecar_mira(d, {-90, 30});
              d.release();
          }),
-         squad()},
+         best_squad()},
         {"room_partida-kicked", shot([](Driver& d) {
              hfc::test::chutar(d, {-110, -25}, {0, -40});
              d.wait(16);
          }),
-         squad()},
+         best_squad()},
         {"room_partida-goal",
          jogar_ate({hfc::DesfechoCena::goal, hfc::Room::partida}, Bot::mira, 1, abrir_cena(hfc::Cena::partida)),
-         squad()},
+         best_squad()},
     };
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <set>
 
-#include "soak_aim_bot.h"
-#include "soak_front_bot.h"
+#include "soak/bots/aim_bot.h"
+#include "soak/bots/front_bot.h"
 #include "scenes/shootout/shootout_scene.h"
 #include "match/banner.h"
 

@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "gallery/screens.h"
+#include "support/places.h"
+#include "support/routes.h"
+#include "support/saves.h"
 #include "scenes/scene_fixture.h"
 #include "match/banner.h"
 #include "gamestate/career.h"
@@ -12,6 +15,7 @@
 namespace gallery {
 
 using hfc::Vec2;
+namespace places = hfc::test::places;
 using hfc::test::Driver;
 using Reach = std::function<void(Driver&)>;
 
@@ -19,17 +23,12 @@ using Reach = std::function<void(Driver&)>;
 Files founded();
 // A founded club with every player place filled, changed by `edit`.
 Files match_day(const std::function<void(hfc::Career&)>& edit = {});
-// A founded club with the best squad the market sells.
-Files squad();
-
-// START, then the first slot.
-void open_first_slot(Driver& d);
+using hfc::test::best_squad;
+using hfc::test::open_events;
+using hfc::test::open_slot;
+using hfc::test::reach_name_screen;
 // The first slot, then one click: on the hub of a founded club, else on the first new-game screen.
 Reach hub_click(Vec2 at);
-// The events screen: the hub's PLAY.
-void open_events(Driver& d);
-// A new game in the first slot, on the club-name screen (easy, Brazil).
-void reach_name_screen(Driver& d);
 // Types on the on-screen keys by their labels; '^' taps the caps key first.
 void tap_keys(Driver& d, std::string_view keys);
 

@@ -34,14 +34,14 @@ Reach falta(hfc::ModoFalta modo, const Reach& then) {
 // A level second leg of a cup tie, decided on the bracket: the shoot-out.
 Reach disputa(const Reach& then) {
     return [=](Driver& d) {
-        open_first_slot(d);
+        open_slot(d);
         hfc::go_to(d.game().world(), hfc::Room::copa2_class);
         d.wait(3);
         then(d);
     };
 }
 Files tie_level() {
-    Files files = squad();
+    Files files = best_squad();
     files[0].second = hfc::test::founded_save([](hfc::Career& c) {
         hfc::test::preencher_elenco(c, hfc::test::Elenco::melhor);
         cup_at(2, 3, 2, 2, true)(c);
@@ -81,88 +81,89 @@ std::vector<Screen> scene_screens() {
     using hfc::test::chutar;
     using hfc::test::comecar_mira;
     return {
-        {"room_partida_escanteio", scene(Cena::escanteio, waits(0)), squad()},
+        {"room_partida_escanteio", scene(Cena::escanteio, waits(0)), best_squad()},
         {"room_partida_escanteio-aim",
          scene(Cena::escanteio,
                [](Driver& d) {
                    comecar_mira(d, {60, -60});
                }),
-         squad()},
+         best_squad()},
         {"room_partida_escanteio-kicked",
          scene(Cena::escanteio,
                [](Driver& d) {
                    chutar(d, {70, -70}, {-40, -70});
                    d.wait(30);
                }),
-         squad()},
+         best_squad()},
         {"room_partida_escanteio-miss",
-         jogar_ate({DesfechoCena::miss, Room::partida_escanteio}, Bot::mira, 1, abrir_cena(Cena::escanteio)), squad()},
-        {"room_escanteio_cabeca", header(waits(20)), squad()},
+         jogar_ate({DesfechoCena::miss, Room::partida_escanteio}, Bot::mira, 1, abrir_cena(Cena::escanteio)),
+         best_squad()},
+        {"room_escanteio_cabeca", header(waits(20)), best_squad()},
         {"room_escanteio_cabeca-headed", header([](Driver& d) {
              d.wait(30);
              const Vec2 b = hfc::test::bola_profunda_na_vista(d.game().world());
              d.click(b + Vec2{-6, 14});
              d.wait(20);
          }),
-         squad()},
+         best_squad()},
         {"room_escanteio_cabeca-goal",
-         jogar_ate({DesfechoCena::goal, Room::escanteio_cabeca}, Bot::mira, 1, abrir_cabeceio()), squad()},
-        {"room_defesa_partida", scene(Cena::defesa_partida, waits(30)), squad()},
-        {"room_defesa_partida-shot", scene(Cena::defesa_partida, waits(105)), squad()},
+         jogar_ate({DesfechoCena::goal, Room::escanteio_cabeca}, Bot::mira, 1, abrir_cabeceio()), best_squad()},
+        {"room_defesa_partida", scene(Cena::defesa_partida, waits(30)), best_squad()},
+        {"room_defesa_partida-shot", scene(Cena::defesa_partida, waits(105)), best_squad()},
         {"room_defesa_partida-save",
          jogar_ate({DesfechoCena::miss, Room::defesa_partida}, Bot::mira, 1, abrir_cena(Cena::defesa_partida)),
-         squad()},
+         best_squad()},
         {"room_defesa_partida-goal_contra",
          jogar_ate({DesfechoCena::goal_contra, Room::defesa_partida}, Bot::mira_ao_acaso, 1,
                    abrir_cena(Cena::defesa_partida)),
-         squad()},
-        {"room_falta", falta(ModoFalta::falta, waits(2)), squad()},
+         best_squad()},
+        {"room_falta", falta(ModoFalta::falta, waits(2)), best_squad()},
         {"room_falta-aim",
          falta(ModoFalta::falta,
                [](Driver& d) {
                    comecar_mira(d, {-30, 70});
                }),
-         squad()},
+         best_squad()},
         {"room_falta-picker",
          falta(ModoFalta::falta,
                [](Driver& d) {
                    comecar_mira(d, {-30, 70});
                    d.release();
                }),
-         squad()},
+         best_squad()},
         {"room_falta-kicked",
          falta(ModoFalta::falta,
                [](Driver& d) {
                    chutar(d, {-20, 100}, {30, -90});
                    d.wait(30);
                }),
-         squad()},
+         best_squad()},
         {"room_falta-goal", jogar_ate({DesfechoCena::goal, Room::falta}, Bot::frente, 1, abrir_falta(ModoFalta::falta)),
-         squad()},
-        {"room_falta-cross", falta(ModoFalta::jogada, waits(2)), squad()},
+         best_squad()},
+        {"room_falta-cross", falta(ModoFalta::jogada, waits(2)), best_squad()},
         {"room_falta-cross_aim",
          falta(ModoFalta::jogada,
                [](Driver& d) {
                    comecar_mira(d, {40, 60});
                }),
-         squad()},
+         best_squad()},
         {"room_falta-cross_kicked",
          falta(ModoFalta::jogada,
                [](Driver& d) {
                    chutar(d, {60, 80}, {0, -100});
                    d.wait(70);
                }),
-         squad()},
+         best_squad()},
         {"room_falta-cross_goal",
-         jogar_ate({DesfechoCena::goal, Room::falta}, Bot::frente, 1, abrir_falta(ModoFalta::jogada)), squad()},
-        {"room_falta-penalty", falta(ModoFalta::penalti, waits(2)), squad()},
+         jogar_ate({DesfechoCena::goal, Room::falta}, Bot::frente, 1, abrir_falta(ModoFalta::jogada)), best_squad()},
+        {"room_falta-penalty", falta(ModoFalta::penalti, waits(2)), best_squad()},
         {"room_falta-penalty_kicked",
          falta(ModoFalta::penalti,
                [](Driver& d) {
                    chutar(d, {30, 100}, {0, -40});
                    d.wait(22);
                }),
-         squad()},
+         best_squad()},
         {"room_falta-penalty_miss",
          jogar_ate({DesfechoCena::miss, Room::falta}, Bot::frente, 2, abrir_falta(ModoFalta::penalti)),
          hfc::test::arquivos_com_elenco(hfc::test::Elenco::mais_barato)},
@@ -194,8 +195,8 @@ std::vector<Screen> scene_screens() {
          }),
          tie_level()},
         {"room_disputa_penalti-goal", disputa(chutes_da_disputa(DesfechoCena::goal, 1)), tie_level()},
-        {"room_defesa_zagueiro", scene(Cena::defesa_zagueiro, waits(10)), squad()},
-        {"room_defesa_zagueiro-running", scene(Cena::defesa_zagueiro, correr({150, 420}, {40, 45}, 60)), squad()},
+        {"room_defesa_zagueiro", scene(Cena::defesa_zagueiro, waits(10)), best_squad()},
+        {"room_defesa_zagueiro-running", scene(Cena::defesa_zagueiro, correr({150, 420}, {40, 45}, 60)), best_squad()},
         {"room_defesa_zagueiro-tackle",
          scene(Cena::defesa_zagueiro,
                [](Driver& d) {
@@ -203,13 +204,13 @@ std::vector<Screen> scene_screens() {
                    d.press({860, 420}, 1);
                    d.wait(14);
                }),
-         squad()},
+         best_squad()},
         {"room_defesa_zagueiro-goal_contra",
          jogar_ate({DesfechoCena::goal_contra, Room::defesa_zagueiro}, Bot::frente, 1,
                    abrir_cena(Cena::defesa_zagueiro)),
-         squad()},
-        {"room_atacante", scene(Cena::atacante, waits(10)), squad()},
-        {"room_atacante-running", scene(Cena::atacante, correr({150, 540}, {10, -60}, 60)), squad()},
+         best_squad()},
+        {"room_atacante", scene(Cena::atacante, waits(10)), best_squad()},
+        {"room_atacante-running", scene(Cena::atacante, correr({150, 540}, {10, -60}, 60)), best_squad()},
         {"room_atacante-charge",
          scene(Cena::atacante,
                [](Driver& d) {
@@ -217,7 +218,7 @@ std::vector<Screen> scene_screens() {
                    d.press({860, 540}, 1);
                    d.wait(16);
                }),
-         squad()},
+         best_squad()},
         {"room_atacante-kicked",
          scene(Cena::atacante,
                [](Driver& d) {
@@ -227,9 +228,9 @@ std::vector<Screen> scene_screens() {
                    d.release(1);
                    d.wait(20);
                }),
-         squad()},
+         best_squad()},
         {"room_atacante-goal",
-         jogar_ate({DesfechoCena::goal, Room::atacante}, Bot::frente, 1, abrir_cena(Cena::atacante)), squad()},
+         jogar_ate({DesfechoCena::goal, Room::atacante}, Bot::frente, 1, abrir_cena(Cena::atacante)), best_squad()},
     };
 }
 

@@ -3,16 +3,14 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "support/driver.h"
+#include "support/saves.h"
 
 namespace gallery {
 
-// A folder's files before the game starts, as (name, content).
-using Files = std::vector<std::pair<std::string, std::string>>;
+using hfc::test::Files;
 
 struct Screen {
     const char* name;                               // the picture is <name>.<en|pt|es>.png

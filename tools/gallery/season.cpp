@@ -10,7 +10,7 @@ namespace {
 // Opens the first slot, then goes straight to a room that no click of the hub reaches yet.
 Reach open_room(hfc::Room room) {
     return [=](Driver& d) {
-        open_first_slot(d);
+        open_slot(d);
         hfc::go_to(d.game().world(), room);
         d.wait(3);
     };
@@ -42,13 +42,17 @@ std::function<void(hfc::Career&)> season_at(int rodadas, int data, const std::fu
 // The hub with a cup notice over it.
 Reach notice(hfc::Aviso aviso) {
     return [=](Driver& d) {
-        open_first_slot(d);
+        open_slot(d);
         hfc::mostrar_aviso(d.game().world(), aviso);
     };
 }
 
-constexpr Vec2 kBank{250, 200}, kWheel{500, 200}, kNextMatch{500, 380}, kSpin{830, 318};
-constexpr Vec2 kCalendar{875, 361}, kTrophies{875, 432};
+using places::kBank;
+using places::kCalendar;
+using places::kNextMatch;
+using places::kSpin;
+using places::kTrophies;
+using places::kWheel;
 
 }  // namespace
 
@@ -88,12 +92,7 @@ std::vector<Screen> season_screens() {
              c.status.pode_girar = false;
          })},
         {"room_times", events_click(kNextMatch), match_day(season_at(4, 5))},
-        {"room_times-full_team",
-         events_click(kNextMatch,
-                      [](Driver& d) {
-                          d.click({240, 460});
-                      }),
-         founded()},
+        {"room_times-full_team", events_click(kNextMatch, [](Driver& d) { d.click(places::kLeaguePlay); }), founded()},
         {"room_times-season_end", open_room(hfc::Room::times), match_day(season_at(18, 26))},
         {"room_classificacao", open_room(hfc::Room::classificacao), match_day(season_at(9, 13))},
         {"room_classificacao-champion", open_room(hfc::Room::classificacao),
@@ -126,7 +125,7 @@ std::vector<Screen> season_screens() {
         {"room_jogoCOPA-final_jogo",
          events_click(kNextMatch,
                       [](Driver& d) {
-                          d.click({500, 510});
+                          d.click(places::kCupPlay);
                           hfc::career(d.game().world()).valores.gol = 2;
                           hfc::career(d.game().world()).valores.torcida = 855;
                           hfc::create_post_match_panel(d.game().world(), {true, 1, 1.1, {}});

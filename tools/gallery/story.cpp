@@ -10,7 +10,7 @@ Reach intro(int panel) {
     return [=](Driver& d) {
         reach_name_screen(d);
         tap_keys(d, "^Wanderlust");
-        d.click({505, 482});
+        d.click(places::kNameStart);
         for (int i = 1; i < panel; ++i) {
             d.wait(15);
             d.click({500, 250});
@@ -32,8 +32,8 @@ Files all_letters() {
 Reach letter(int open) {
     return [=](Driver& d) {
         open_events(d);
-        d.click({750, 200});
-        if (open > 0) d.click({210, 40 + 58.0 * open});
+        d.click(places::kLetters);
+        if (open > 0) d.click(places::letter(open));
     };
 }
 

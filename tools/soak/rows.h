@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "soak_actions.h"
+#include "soak/bots/actions.h"
 #include "scenes/scene_fixture.h"
 
 namespace hfc::soak {

@@ -1,5 +1,5 @@
 // A soak run's game, frame by frame, with its checks and its reopenings.
-#include "soak_session.h"
+#include "soak/session.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "soak_rows.h"
+#include "soak/rows.h"
 
 namespace hfc::soak {
 

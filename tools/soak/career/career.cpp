@@ -1,6 +1,6 @@
 // The career soak run: a bot that founds a club and plays it, by what the screens draw and the career holds, through
 // pointer input alone.
-#include "soak_career.h"
+#include "soak/career/career.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "soak_scene_bot.h"
-#include "soak_session.h"
+#include "soak/career/scene_bot.h"
+#include "soak/session.h"
+#include "support/places.h"
+#include "support/rooms.h"
 #include "season/cup_won_panel.h"
 #include "season/league_table.h"
 #include "season/post_match_panel.h"
@@ -168,8 +170,8 @@ class Carreira {
     }
 
     int falhar(const std::string& e) {
-        std::printf("career seed %llu FAILED in room %d, season %d: %s\n", static_cast<unsigned long long>(semente_),
-                    s_.d().room(), temporada_, e.c_str());
+        std::printf("career seed %llu FAILED in room %s, season %d: %s\n", static_cast<unsigned long long>(semente_),
+                    test::room_name(s_.d().room()), temporada_, e.c_str());
         std::string textos;
         for (const std::string& t : s_.d().texts()) textos += " '" + t + "'";
         std::printf("  drawn:%s\n", textos.c_str());
@@ -211,7 +213,7 @@ class Carreira {
         if (agora != sala_) {
             if (depurar_) {
                 const Context& ctx = s_.d().game().context();
-                std::printf("  room %d -> %d money %.0f\n", sala_, agora,
+                std::printf("  room %s -> %s money %.0f\n", test::room_name(sala_), test::room_name(agora),
                             ctx.slot ? ctx.slot->career.valores.Money : 0.0);
             }
             sala_ = agora;
@@ -238,7 +240,7 @@ class Carreira {
                 if (!clicar_texto("START")) s_.esperar();
                 return;
             case Room::escolha_save:
-                s_.clicar({500, 170});
+                s_.clicar(test::places::kSlot[0]);
                 return;
             case Room::dificuldade:
                 if (!clicar_texto(dificuldade_ ? "MEDIUM" : "EASY")) s_.esperar();
@@ -391,14 +393,14 @@ class Carreira {
                 clicar_texto("UNIFORM");
                 return;
             case 4:
-                s_.clicar({130, 42});  // the manual save
+                s_.clicar(test::places::kManualSave);
                 s_.esperar(5);
                 return;
             case 5:
-                s_.clicar({342, 48});  // the division badge: the league table
+                s_.clicar(test::places::kDivisionBadge);  // the league table
                 return;
             case 6:
-                s_.clicar({658, 46});  // the cup badge: the bracket
+                s_.clicar(test::places::kCupBadge);  // the bracket
                 return;
             default:
                 clicar_texto("PLAY");
@@ -406,10 +408,7 @@ class Carreira {
         }
     }
 
-    Vec2 botao_da_loja() const {
-        static constexpr Vec2 kBotoes[] = {{125, 148}, {125, 219}, {125, 290}, {125, 361}, {125, 432}, {875, 219}};
-        return kBotoes[static_cast<std::size_t>(negocio_->familia)];
-    }
+    Vec2 botao_da_loja() const { return test::places::kShop.at(static_cast<std::size_t>(negocio_->familia)); }
 
     void na_loja() {
         s_.esperar(3);
@@ -442,7 +441,7 @@ class Carreira {
             maior = std::max(maior, card->indice());
         }
         // Turn the page towards the entry.
-        s_.clicar(maior < n.comprar ? Vec2{459, 468} : Vec2{96, 468});
+        s_.clicar(maior < n.comprar ? test::places::kNextPage : test::places::kPreviousPage);
         s_.esperar(3);
     }
 
@@ -461,7 +460,7 @@ class Carreira {
         }
         const bool pagar = c.valores.dinheiro_emprestado > 0 && c.valores.Money > c.valores.dinheiro_emprestado;
         if (pagar || !elenco_completo(c) || dado_.whole(0, 19) == 0) {
-            s_.clicar({250, 200});
+            s_.clicar(test::places::kBank);
             return;
         }
         if (dado_.whole(0, 29) == 0) {

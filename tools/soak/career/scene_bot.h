@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "soak_aim_bot.h"
-#include "soak_session.h"
+#include "soak/bots/aim_bot.h"
+#include "soak/session.h"
 #include "runtime/random.h"
 
 namespace hfc::soak {

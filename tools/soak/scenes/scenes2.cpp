@@ -1,6 +1,6 @@
 // The soak rows of the free-kick room's three modes, the shoot-out and the two joystick scenes: each is played
 // through pointer input alone, by a bot that aims as a player would and by one that presses at random.
-#include "soak_scenes2.h"
+#include "soak/scenes/scenes2.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "soak_front_bot.h"
+#include "soak/bots/front_bot.h"
+#include "support/routes.h"
 #include "scenes/shootout/shootout_scene.h"
 #include "match/banner.h"
 
@@ -61,8 +62,7 @@ void jogar_partida(Cena2 cena, Jeito jeito, Linha& linha, int n, std::uint64_t s
 // n series of a level cup tie; each must end in the bracket with a result that is not level.
 void jogar_disputas(Jeito jeito, Linha& linha, int n, std::uint64_t semente) {
     Driver d(semente, test::arquivos_com_elenco(linha.elenco, 2));
-    d.click({500, 320});
-    d.click({500, 170});
+    hfc::test::open_slot(d);
     BotDeFrente bot(jeito, semente * 7919 + 13);
     const int chave = static_cast<int>(Room::copa2_class);
     for (int i = 0; i < n; ++i) {

@@ -1,6 +1,6 @@
 // The bot of the open-play shot, the corner, the header and the keeper save: it aims as a player would, or presses
 // at random.
-#include "soak_aim_bot.h"
+#include "soak/bots/aim_bot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "soak_actions.h"
+#include "soak/bots/actions.h"
 #include "scenes/corner/corner_scene.h"
 #include "scenes/header/header_scene.h"
 #include "scenes/keeper_save/keeper_save_scene.h"

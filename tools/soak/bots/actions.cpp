@@ -1,5 +1,5 @@
 // The pointer queue of the scene bots.
-#include "soak_actions.h"
+#include "soak/bots/actions.h"
 
 namespace hfc::soak {
 

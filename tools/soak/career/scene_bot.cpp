@@ -1,19 +1,14 @@
 // The soak runs' plain scene player.
-#include "soak_scene_bot.h"
+#include "soak/career/scene_bot.h"
 
 #include <cmath>
 
+#include "support/places.h"
 #include "scenes/keeper_save/keeper_save_scene.h"
 #include "match/kick_input.h"
 #include "gamestate/rooms.h"
 
 namespace hfc::soak {
-
-namespace {
-
-constexpr Vec2 kSeletor{500, 250};  // the height-and-curve picker's centre in the view
-
-}  // namespace
 
 void BotDeCena::tocar(Sessao& s, Vec2 de, Vec2 para, int quadros) {
     s.apertar(de);
@@ -36,7 +31,7 @@ void BotDeCena::jogar(Sessao& s) {
     const Vec2 vista = w.geometry().view_size;
     s.esperar(dado_.whole(2, 12));
     if (w.exists<Seletor>()) {
-        const Vec2 at = kSeletor + Vec2{dado_.real(-20, 20), -dado_.real(0, 90)};
+        const Vec2 at = test::places::kPicker + Vec2{dado_.real(-20, 20), -dado_.real(0, 90)};
         s.apertar(at);
         s.soltar();
         return;

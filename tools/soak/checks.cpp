@@ -1,5 +1,5 @@
 // The soak runs' checks on the career and on what the game writes.
-#include "soak_checks.h"
+#include "soak/checks.h"
 
 #include <cmath>
 #include <sstream>

@@ -1,10 +1,10 @@
 // The soak rows of the open-play shot, the corner, the header and the keeper save: each played through pointer
 // input alone, by a bot that aims as a player would and by one that presses at random.
-#include "soak_scenes1.h"
+#include "soak/scenes/scenes1.h"
 
 #include <vector>
 
-#include "soak_aim_bot.h"
+#include "soak/bots/aim_bot.h"
 
 namespace hfc::soak {
 

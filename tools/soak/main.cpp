@@ -2,17 +2,17 @@
 // squad, by a bot that aims and by one that presses at random, and prints one row for each:
 //   scene squad bot plays goal miss goal_contra stuck
 // It exits non-zero when a scene does not end, shows two banners, or leaves a score that differs from its banner.
-// HFC_SOAK_LINE=k plays only the k-th row of the table (the rows of soak_scenes1 first, then those of soak_scenes2).
-// Also heirloom-soak career and monkey, the whole-game runs.
+// HFC_SOAK_LINE=k plays only the k-th row of the table (the rows of scenes/scenes1 first, then those of
+// scenes/scenes2). Also heirloom-soak career and monkey, the whole-game runs.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "soak_career.h"
-#include "soak_monkey.h"
-#include "soak_scenes1.h"
-#include "soak_scenes2.h"
+#include "soak/career/career.h"
+#include "soak/monkey/monkey.h"
+#include "soak/scenes/scenes1.h"
+#include "soak/scenes/scenes2.h"
 
 int main(int argc, char** argv) {
     const std::string modo = argc > 1 ? argv[1] : "";

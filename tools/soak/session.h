@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "soak_checks.h"
+#include "soak/checks.h"
 #include "support/driver.h"
 
 namespace hfc::soak {

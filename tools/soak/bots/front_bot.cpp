@@ -1,12 +1,12 @@
 // The bot of the free-kick room's three modes, the shoot-out and the two joystick scenes: it aims as a player would,
 // presses at random, or stands still.
-#include "soak_front_bot.h"
+#include "soak/bots/front_bot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "soak_actions.h"
+#include "soak/bots/actions.h"
 #include "scenes/attacker/attacker_scene.h"
 #include "scenes/defender/defender_scene.h"
 #include "scenes/free_kick/free_kick_scene.h"

@@ -1,5 +1,5 @@
 // The attempt loop with its checks, and the threaded run of the soak table.
-#include "soak_rows.h"
+#include "soak/rows.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "support/rooms.h"
 #include "match/banner.h"
 
 namespace hfc::soak {
@@ -20,8 +21,8 @@ constexpr int kLimiteQuadros = 40000;  // an attempt longer than this (11 minute
 // Where an attempt that did not end stood, for whoever looks into it.
 void descrever_parada(test::Driver& d) {
     const World& w = d.game().world();
-    std::fprintf(stderr, "  stuck in room %d, attempt decided %d, banners %zu\n", d.room(), cena_encerrada(w),
-                 w.all<Banner>().size());
+    std::fprintf(stderr, "  stuck in room %s, attempt decided %d, banners %zu\n", test::room_name(d.room()),
+                 cena_encerrada(w), w.all<Banner>().size());
     if (const auto* b = w.first<BolaDeChute>())
         std::fprintf(stderr, "  ball (%.0f, %.0f) height %.1f speed %.2f aim %d drag %d picker %d\n", b->pos.x,
                      b->pos.y, b->voo.height, b->speed, b->mira_aberta(w), b->chutar, w.exists<Seletor>());

@@ -1,12 +1,13 @@
 // The monkey soak run: random pointer input over the whole game, with quits and reopenings, every frame checked.
-#include "soak_monkey.h"
+#include "soak/monkey/monkey.h"
 
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "soak_session.h"
+#include "soak/session.h"
+#include "support/rooms.h"
 #include "support/saves.h"
 #include "market/catalogue.h"
 #include "market/deal.h"
@@ -95,7 +96,7 @@ class Macaco {
             }
             const bool partida = sala >= static_cast<int>(Room::jogo);
             if (!partida && s_.quadros() - desde_ > kQuadrosPorSala)
-                return "a screen that it cannot leave (room " + std::to_string(sala) + ")";
+                return std::string("a screen that it cannot leave (") + test::room_name(sala) + ")";
             if (dado_.whole(1, kUmaReaberturaEm) == 1) {
                 s_.reabrir();
                 sala_ = -1;
