@@ -32,16 +32,6 @@ double distancia_caixa(const Box& b, Vec2 p) {
     return std::hypot(dx, dy);
 }
 
-void copiar(JogadorFalta& j, const AtributosJogador& a) {
-    j.nome = a.Nome;
-    j.chute = a.Chute;
-    j.velocidade = a.Vel;
-    j.range = a.Range;
-    j.habilidade = a.Hab;
-    j.defesa = a.Def;
-    j.ataque = a.Ata;
-}
-
 }  // namespace
 
 Vec2 lugar_da_falta(int coluna, int linha) { return {340.0 + 60 * coluna, 400.0 + 50 * linha}; }
@@ -180,7 +170,7 @@ void montar_falta(World& world, ModoFalta modo) {
     montar_boca(world, pictures::campo_falta(), pictures::arquibancada_falta());
     auto& posicao = world.create<PosicaoFalta>({0, 0});
     auto& batedor = world.create<JogadorFalta>({0, 0});
-    copiar(batedor, c.habilidades.Meio[static_cast<std::size_t>(dado.whole(1, 3) - 1)]);
+    batedor.copiar(c.habilidades.Meio[static_cast<std::size_t>(dado.whole(1, 3) - 1)]);
     auto& bola = world.create<BolaFalta>(kBolaPenalti);
     bola.modo = modo;
     RegrasGoleiro regras;

@@ -37,16 +37,6 @@ bool vez_do_time(const World& world) {
     return g && !g->do_time;
 }
 
-void copiar(JogadorPenalti& j, const AtributosJogador& a) {
-    j.nome = a.Nome;
-    j.chute = a.Chute;
-    j.velocidade = a.Vel;
-    j.range = a.Range;
-    j.habilidade = a.Hab;
-    j.defesa = a.Def;
-    j.ataque = a.Ata;
-}
-
 BoxMarcaPenalti* caixa(const World& world, bool time) {
     for (BoxMarcaPenalti* b : world.all<BoxMarcaPenalti>())
         if (b->time == time) return b;
@@ -227,7 +217,7 @@ void BoxMarcaPenalti::draw(const World& world, DrawList& out) const {
 void JogadorPenalti::on_update(World& world) {
     const CtrlPenaltis* ctrl = world.first<CtrlPenaltis>();
     if (!ctrl) return;
-    if (ctrl->cobranca_time) copiar(*this, cobrador_da_vez(career(world).habilidades, ctrl->cobrador));
+    if (ctrl->cobranca_time) copiar(cobrador_da_vez(career(world).habilidades, ctrl->cobrador));
     if (ctrl->cobranca_adv) {
         const Faixa f = forca_adversaria(career(world).valores.copa);
         nome.clear();
