@@ -52,18 +52,13 @@ class AdversarioPartida : public AdversarioMarcador {
     bool chutou = false;  // a picker press found him holding the ball: he lets it go a tenth of a second later
 };
 
-// goleiro_par and goleiro_: the two keepers.
-class GoleiroPartida : public Figurante {
+// The two keepers: the opponents' on the right, the club's on the left.
+class GoleiroPartida : public GoleiroLateral {
   public:
     GoleiroPartida(bool adversario_, double velocidade_);
     void on_update(World& world) override;
-    void draw(const World& world, DrawList& out) const override;
 
     bool adversario;
-    Vec2 casa;
-    double velocidade;
-    bool pularCima = false;
-    bool animar_proximo = true;
 };
 
 // The shot scene's ball.

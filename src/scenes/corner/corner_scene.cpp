@@ -20,8 +20,6 @@ using campo::kGolEscanteio;
 constexpr int kTimerSegundoChute = 0;
 constexpr int kEsperaSegundoChute = 60;
 constexpr double kPerto = 3;
-constexpr double kSombraAngulo = 315;
-constexpr double kSombraAlpha = 0.2;
 constexpr Vec2 kGoleiroCasa{945, 310};
 
 void tocar(World& world, Som s) { world.play(static_cast<int>(s)); }
@@ -84,31 +82,9 @@ void JogadorEscanteio::on_update(World& world) {
     const Vec2 b = bola->pos;
     virar_para(*this, b);
     movimentar = bola->proximo_j == handle();
-    if (!movimentar) {
-        if (distance(pos, casa) > kPerto) {
-            correr_para(*this, casa, velocidade);
-            correr = true;
-        } else {
-            ficar_virado(*this, b);
-            correr = false;
-        }
-    }
-    if (swipe && bola->swipecorrer) {
-        correr_para(*this, swipe_alvo, velocidade);
-        correr = true;
-        iniciar = false;
-    }
-    if (swipe && distance(pos, swipe_alvo) <= kPerto) {
-        ficar_virado(*this, b);
-        correr = false;
-        swipe = false;
-        casa = swipe_alvo;
-    }
+    if (voltar_ou_planejar(b, bola->swipecorrer).correu) iniciar = false;
     if (movimentar) jogar_no_alcance(b, bola->voo.pouso(), bola->chute_feito(world));
-    if (world.touch(0).pressed && bola->chutar3 && contains(shape(), world.touch_pos(0))) {
-        desenhar = true;
-        bola->idd = handle();
-    }
+    escolher_ao_toque(world, *bola, true);
 
     figura_de_campo(*this, chutando, cabeceando, correr, kChute, kCabeca);
     escala_figura = escala_do_y(pos.y);
@@ -120,15 +96,9 @@ void JogadorEscanteio::on_timer(World&, int timer) {
 }
 
 void JogadorEscanteio::draw(const World& world, DrawList& out) const {
-    if (world.names_ahead()) {
-        antecipar_alcance(out, range);
-        antecipar_nome_e_painel(world, out, nome, chute, habilidade);
-    }
     const BolaEscanteio* bola = world.first<BolaEscanteio>();
-    if (dominado && bola && bola->proximo_j == handle() && bola->chutar3 && !bola->primeiro_chute)
-        out.picture(pictures::anel_posse(), 0, pos, {escala_figura, escala_figura});
-    desenhar_figura(out);
-    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
+    const bool anel = dominado && bola && bola->proximo_j == handle() && bola->chutar3 && !bola->primeiro_chute;
+    desenhar_em_campo(world, out, anel, true);  // the shadow over the body
 }
 
 void JogadorEscanteio::desenhar_circulo(const World&, DrawList& out) const {
@@ -166,10 +136,7 @@ void AdversarioEscanteio::on_update(World& world) {
 
 // ---- keeper ----
 
-GoleiroEscanteioLateral::GoleiroEscanteioLateral() : Figurante(Shirt::opponent_keeper, 1) {
-    direction = 180;
-    parado(Anim::keeper_guard, 0);
-}
+GoleiroEscanteioLateral::GoleiroEscanteioLateral() : GoleiroLateral(Shirt::opponent_keeper, 1, 180, 1) {}
 
 void GoleiroEscanteioLateral::on_update(World& world) {
     BolaEscanteio* bola = world.first<BolaEscanteio>();
@@ -182,24 +149,11 @@ void GoleiroEscanteioLateral::on_update(World& world) {
         else
             passo_para(*this, casa, velocidade);
     }
-    if (!pularCima) {
-        anim = Anim::keeper_guard;
-        vel_anim = 0;
-        quadro += 0.1;
-        if (quadro >= 7) quadro -= 7;
-    } else if (animar_proximo) {
-        tocar(Anim::keeper_guard, 0.6, 8, false);
-        animar_proximo = false;
-    } else if (animar()) {
+    if (animar_guarda()) {
         pularCima = false;
         parado(Anim::keeper_guard, 0);
     }
     profundidade_por_y();  // drawn unscaled, as the open-play keeper
-}
-
-void GoleiroEscanteioLateral::draw(const World&, DrawList& out) const {
-    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
-    desenhar_figura(out);
 }
 
 void BotaoPlayEscanteio::on_update(World& world) {

@@ -50,17 +50,12 @@ class AdversarioEscanteio : public AdversarioMarcador {
     bool primeiro_chute = false;  // the corner has been kicked: he may press
 };
 
-// goleiro_par_esc.
-class GoleiroEscanteioLateral : public Figurante {
+// The opponents' keeper: he stands until an automatic shot, then steps at the ball's landing point when it comes
+// near; he jumps once.
+class GoleiroEscanteioLateral : public GoleiroLateral {
   public:
     GoleiroEscanteioLateral();
     void on_update(World& world) override;
-    void draw(const World& world, DrawList& out) const override;
-
-    Vec2 casa;
-    double velocidade = 1;
-    bool pularCima = false;
-    bool animar_proximo = true;
 };
 
 // The pre-play phase of the corner: removes itself and the ghost when play starts.
