@@ -2,6 +2,7 @@
 #include "match/side_ball.h"
 
 #include <cmath>
+#include <utility>
 
 #include "match/banner.h"
 #include "match/open_play.h"

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 
 #include "match/banner.h"
 #include "match/kick_input.h"
