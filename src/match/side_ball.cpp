@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "match/banner.h"
-#include "match/open_play.h"
 #include "art/scene_art.h"
 #include "art/sounds.h"
 
@@ -86,6 +85,24 @@ void BolaLateral::on_update(World& world) {
     else
         quadros_parada = 0;
     if (quadros_parada >= kQuadrosSemJogada) errou(world);
+}
+
+BolaLateral::Corte BolaLateral::corte_do_oponente(World& world, AdversarioMarcador* a, double h) {
+    if (!a || a->dominado || !alcanca(h) || !overlaps(shape(), a->shape())) return Corte::nada;
+    a->dominado = true;
+    tocar(world, Som::bola);
+    if (speed <= 0 && !regras_.corta_parada) return Corte::parada;
+    if (h > regras_.cabeca)
+        a->cabeceando = true;
+    else
+        a->chutando = true;
+    Random& dado = world.random();
+    const RegrasLaterais& r = regras_;
+    chutar_bola(*this, voo, dado.whole(r.rumo_do_corte.de, r.rumo_do_corte.ate),
+                dado.whole(r.velocidade_do_corte.de, r.velocidade_do_corte.ate),
+                dado.whole(r.impulso_do_corte.de, r.impulso_do_corte.ate), curvaChute);
+    alguemChutou = true;
+    return Corte::limpou;
 }
 
 void BolaLateral::redes(World& world, const Shape& circulo, double h, bool miss_existe) {

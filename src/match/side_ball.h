@@ -8,6 +8,7 @@
 
 #include "match/banner.h"
 #include "match/kick_input.h"
+#include "match/open_play.h"
 #include "match/side_goal.h"
 #include "runtime/world.h"
 
@@ -19,18 +20,26 @@ struct LadoDaRede {
     bool so_antes_de_sair;
 };
 
+// A range of whole numbers, both ends included, that a random draw picks from.
+struct FaixaInteira {
+    int de, ate;
+};
+
 // One scene's numbers for the side-view goal rules. Heights are the ball's, px.
 struct RegrasLaterais {
     const LinhaDeGol* linha;         // the goal the ball is played at: the whole goal
     const LinhaDeGol* linha_contra;  // the club's own goal, only its mouth; none where the scene has none
     Vec2 banner;                     // where the banners stand, from the view's top-left corner
     double topo, base;               // the touchlines' y: beyond them the ball is out
-    double toque;                    // an outfielder reaches a ball up to this height
+    double toque;                    // an outfielder reaches a ball below this height ...
+    bool toque_no_limite;            // ... and at it too
     double cabeca;                   // above this an outfielder heads the ball, up to it he kicks it
-    double goleiro;                  // a keeper reaches a ball up to this height with his hands low ...
-    double espalmar;                 // ... and below this one by jumping
-    double gol = 62;                 // at a mouth, a ball up to this height goes in ...
-    double sobre = 72;               // ... from this height it is over; between the two the bar strip turns it
+    FaixaInteira rumo_do_corte, velocidade_do_corte, impulso_do_corte;  // an opponent's clearance: degrees, px a frame
+    bool corta_parada;  // an opponent clears a ball at rest as well as a moving one
+    double goleiro;     // a keeper reaches a ball up to this height with his hands low ...
+    double espalmar;    // ... and below this one by jumping
+    double gol = 62;    // at a mouth, a ball up to this height goes in ...
+    double sobre = 72;  // ... from this height it is over; between the two the bar strip turns it
     LadoDaRede lado_baixo, lado_cima;
     bool som_nos_lados;         // the side nets ring as the posts do
     bool desarma;               // a post or the bar turns the ball once until the next reception
@@ -44,6 +53,8 @@ struct RegrasLaterais {
 // A ball at rest this long after the first kick, with no aim possible, no drag and no picker, ends the attempt.
 inline constexpr int kQuadrosSemJogada = 240;
 
+// A side-view ball: the shared frame, its misses and its drawing; its scene fills in its touches, keepers and kick
+// input.
 class BolaLateral : public BolaDeChute {
   public:
     explicit BolaLateral(const RegrasLaterais& regras);
@@ -66,6 +77,14 @@ class BolaLateral : public BolaDeChute {
     int profundidade_gol = 0;   // the goal frame's drawing order: a scored ball is drawn just in front of it
 
   protected:
+    // What the nearest opponent did with the ball this frame.
+    enum class Corte { nada, limpou, parada };
+    [[nodiscard]] bool alcanca(double h) const {
+        return h < regras_.toque || (regras_.toque_no_limite && h == regras_.toque);
+    }
+    // The nearest opponent reaches the ball and keeps it as his: he clears it (a moving ball, or one at rest where
+    // the scene says so), or stands on one at rest.
+    Corte corte_do_oponente(World& world, AdversarioMarcador* a, double h);
     void encerrar(World& world, DesfechoCena r);
     // A miss, unless a goal has been scored or, where misses wait for the first kick, before it.
     void errou(World& world);

@@ -24,7 +24,12 @@ constexpr RegrasLaterais kRegrasPartida{
     .topo = campo::kPartidaTopo,
     .base = campo::kPartidaBase,
     .toque = 50,
+    .toque_no_limite = true,
     .cabeca = 32,
+    .rumo_do_corte = {150, 210},
+    .velocidade_do_corte = {2, 7},
+    .impulso_do_corte = {2, 6},
+    .corta_parada = false,
     .goleiro = 50,
     .espalmar = 70,
     .lado_baixo = {.so_com_gol = true, .so_antes_de_sair = false},
@@ -143,27 +148,11 @@ void BolaPartida::jogada_automatica(World& world, JogadorPartida& j) {
 }
 
 bool BolaPartida::toques(World& world, double h) {
-    Random& dado = world.random();
-    const Shape circulo = shape();
-    const RegrasLaterais& r = regras();
-    // An opponent holds the ball he reaches and clears a moving one; one at rest he has won, once an aim has begun.
-    if (AdversarioPartida* a = oponente(world); a && !a->dominado && h <= r.toque && overlaps(circulo, a->shape())) {
-        a->dominado = true;
-        tocar(world, Som::bola);
-        if (speed > 0) {
-            if (h > r.cabeca)
-                a->cabeceando = true;
-            else
-                a->chutando = true;
-            chutar_bola(*this, voo, dado.whole(150, 210), dado.whole(2, 7), dado.whole(2, 6), curvaChute);
-            alguemChutou = true;
-        } else if (!chutar3 && !gol) {
-            encerrar(world, DesfechoCena::miss);
-        }
-    }
+    // An opponent clears a moving ball; one at rest he has won, once an aim has begun.
+    if (corte_do_oponente(world, oponente(world), h) == Corte::parada && !chutar3 && !gol)
+        encerrar(world, DesfechoCena::miss);
     // An own player receives it, or plays it on at once while the play is automatic.
-    if (JogadorPartida* j = jogador(world);
-        j && !j->dominado && voo.height <= r.toque && overlaps(circulo, j->shape())) {
+    if (JogadorPartida* j = jogador(world); j && !j->dominado && alcanca(voo.height) && overlaps(shape(), j->shape())) {
         if (!chute_automatico(world))
             recepcao(world, *j);
         else

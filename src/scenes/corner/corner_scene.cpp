@@ -44,7 +44,12 @@ constexpr RegrasLaterais kRegrasEscanteio{
     .topo = campo::kEscanteioTopo,
     .base = campo::kEscanteioBase,
     .toque = 50,
+    .toque_no_limite = false,
     .cabeca = 30,
+    .rumo_do_corte = {170, 190},
+    .velocidade_do_corte = {3, 7},
+    .impulso_do_corte = {3, 7},
+    .corta_parada = true,
     .goleiro = 50,
     .espalmar = 70,
     .lado_baixo = {.so_com_gol = false, .so_antes_de_sair = false},
@@ -212,28 +217,15 @@ void BolaEscanteio::chute_automatico(World& world, JogadorEscanteio& j, int pont
 }
 
 bool BolaEscanteio::toques(World& world, double h) {
-    Random& dado = world.random();
     const Shape circulo = shape();
-    const RegrasLaterais& r = regras();
-    AdversarioEscanteio* a = oponente(world);
     JogadorEscanteio* j = jogador(world);
     // An opponent clears, a ball at rest as well as a moving one.
-    if (a && !a->dominado && h < r.toque && overlaps(circulo, a->shape())) {
-        if (h <= r.cabeca)
-            a->chutando = true;
-        else
-            a->cabeceando = true;
-        tocar(world, Som::bola);
-        chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(3, 7), dado.whole(3, 7), curvaChute);
-        a->dominado = true;
-        zaga_tirou = true;
-        alguemChutou = true;
-    }
+    if (corte_do_oponente(world, oponente(world), h) != Corte::nada) zaga_tirou = true;
     const bool chute_dado = chute_feito(world);
     const bool toca_j = j && overlaps(circulo, j->shape());
     const bool na_area = overlaps(circulo, area_cabeceio());
     // A header chance, only while the attempt is still open.
-    if (toca_j && !j->dominado && na_area && !zaga_tirou && !chutou_fora && h < r.toque && !gol && !saiu &&
+    if (toca_j && !j->dominado && na_area && !zaga_tirou && !chutou_fora && alcanca(h) && !gol && !saiu &&
         !cena_encerrada(world)) {
         go_to(world, Room::escanteio_cabeca);
         parar_bola(*this);
@@ -241,15 +233,15 @@ bool BolaEscanteio::toques(World& world, double h) {
         return false;
     }
     // Holding before the kick.
-    if (!chute_dado && toca_j && h < r.toque) {
+    if (!chute_dado && toca_j && alcanca(h)) {
         parar_bola(*this);
         j->dominado = true;
     }
     // An automatic shot, or the second one from the heading area.
-    if (chute_dado && toca_j && !j->dominado && !na_area && h < r.toque) {
+    if (chute_dado && toca_j && !j->dominado && !na_area && alcanca(h)) {
         chute_automatico(world, *j, 5, 1.5, 3.5);
         chutou_fora = true;
-    } else if (chute_dado && toca_j && !j->chutou && na_area && chutou_fora && h < r.toque) {
+    } else if (chute_dado && toca_j && !j->chutou && na_area && chutou_fora && alcanca(h)) {
         chute_automatico(world, *j, 2, 1, 3);
         j->chutou = true;
         j->set_timer(kTimerSegundoChute, kEsperaSegundoChute);
