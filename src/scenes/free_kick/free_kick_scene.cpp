@@ -12,7 +12,6 @@ namespace hfc {
 
 namespace {
 
-constexpr int kEsperaRebote = 60;  // a rebound ends the attempt a second later
 constexpr double kLateralBarreira = 20;
 constexpr double kAlturaPuloBarreira = 40;
 constexpr double kVelocidadeLeitura = 0.5;  // a slower ball is not read by the wall
@@ -119,16 +118,6 @@ void BolaFalta::barreira(World& world) {
     world.play(static_cast<int>(Som::bola));
     voltando = true;
     parar_bola(*this);
-}
-
-void BolaFalta::saidas(World& world) {
-    if (!aberta(world)) return;
-    if (saiuRoom)
-        agendar_miss(world, 1);
-    else if (voltando)
-        agendar_miss(world, kEsperaRebote);
-    else if (speed < kVelocidadeParada)
-        agendar_miss(world, 1);
 }
 
 void BolaFalta::on_update(World& world) {

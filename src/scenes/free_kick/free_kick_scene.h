@@ -75,7 +75,6 @@ class BolaFalta : public BolaDeGol {
   private:
     void barreira(World& world);
     void cruzamento(World& world);
-    void saidas(World& world);
     void saidas_do_cruzamento(World& world);
     void profundidade_do_cruzamento(World& world);
 };

@@ -20,7 +20,6 @@ constexpr int kTimerSerie = 0;     // the end of a run of five pairs, 0.1 s afte
 constexpr int kTimerContagem = 1;  // the countdown before an opponent's kick, a second a step
 constexpr int kFimDaSerie = 6;
 constexpr int kSegundo = kFrameRate;
-constexpr int kEsperaRebote = 60;
 constexpr int kEsperaBanner = 30;
 constexpr Vec2 kCaixaTime{182, 472};
 constexpr Vec2 kCaixaAdv{818, 472};
@@ -284,14 +283,7 @@ void BolaPenalti::on_update(World& world) {
         world.create<MiraBolaFalta>(voo.pouso());
         criouMira = true;
     }
-    if (aberta(world)) {
-        if (saiuRoom)
-            agendar_miss(world, 1);
-        else if (voltando)
-            agendar_miss(world, kEsperaRebote);
-        else if (speed < kVelocidadeParada)
-            agendar_miss(world, 1);
-    }
+    saidas(world);
     profundidade();
 }
 
