@@ -1,6 +1,7 @@
-// What the open-play and corner scenes share beyond the kick input: the opponent who marks an own player and charges
-// the ball, the pre-play phase, what the first aim press and each release do to the players, and the banners that
-// end play for them.
+// What the open-play and corner scenes share beyond the kick input and the ball: the own outfielder's way home, his
+// planned run, choice and drawing, the opponent who marks an own player and charges the ball, the side view's keeper,
+// the pre-play phase, what the first aim press and each release do to the players, and the banners that end play for
+// them.
 #pragma once
 
 #include "match/kick_input.h"
@@ -19,6 +20,19 @@ class JogadorDeCampo : public JogadorMovel {
         if (touch == 0) desenhar = false;
     }
     [[nodiscard]] Shape shape() const override;
+
+    // Out of play he walks home, or stands facing the ball `b` once there; a planned run (once `swipecorrer`) takes
+    // him to its spot, which becomes his home when he reaches it.
+    struct Plano {
+        bool correu = false;  // the planned run ran this frame
+        bool chegou = false;  // he reached its spot this frame
+    };
+    Plano voltar_ou_planejar(Vec2 b, bool swipecorrer);
+    // A press on him while the ball's picker waits (`pode`: while the scene lets him be chosen) chooses him.
+    void escolher_ao_toque(World& world, BolaDeChute& bola, bool pode);
+    // His ring when `anel`, his shadow and his body (the shadow over it when `sombra_por_cima`); the circle and
+    // labels are named ahead.
+    void desenhar_em_campo(const World& world, DrawList& out, bool anel, bool sombra_por_cima) const;
 
     int slot;  // his slot: id1 to id9
     bool chutando = false;
@@ -44,6 +58,22 @@ class AdversarioMarcador : public Figurante {
     bool voltarInicio = false;
     bool chutando = false;
     bool cabeceando = false;
+};
+
+// A keeper of the side view: he guards with his standing loop and jumps once to tip a ball over.
+class GoleiroLateral : public Figurante {
+  public:
+    GoleiroLateral(Shirt camisa, int homem, double direcao, double velocidade_);
+    // His pictures for a frame: the guard loop at 0.1 picture frames a frame over frames 0 to 6, or his jump, from
+    // frame 8 at 0.6; true on the frame the jump ends.
+    bool animar_guarda();
+    // His shadow, then his body.
+    void draw(const World& world, DrawList& out) const override;
+
+    Vec2 casa;
+    double velocidade;  // px per frame
+    bool pularCima = false;
+    bool animar_proximo = true;  // his jump is still to start
 };
 
 // botao_play_partida: its existence is the pre-play phase; the first aim press sets `play`.

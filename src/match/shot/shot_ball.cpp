@@ -1,5 +1,5 @@
-// The shot scene's ball: who holds it, who wins or clears it, the goal's parts, the keepers, and which outcome
-// ends the attempt.
+// The shot scene's ball: its goal rules' numbers, who holds it, who wins or clears it, what the keepers do, and the
+// kick input and automatic play of its holder.
 #include <algorithm>
 #include <cmath>
 
@@ -12,15 +12,37 @@ namespace hfc {
 
 namespace {
 
-constexpr double kAlturaToque = 50;   // a player reaches a ball up to this height
-constexpr double kAlturaCabeca = 32;  // an opponent heads a ball above this, kicks it below
-constexpr double kAlturaRecepcao = 30;
-constexpr double kAlturaGol = 62;    // under the bar
-constexpr double kAlturaSobre = 72;  // over the bar
-constexpr double kAlturaGoleiro = 50;
-constexpr double kAlturaEspalmar = 70;
 constexpr Vec2 kMiraPosteCima{1570, 300};
 constexpr Vec2 kMiraPosteBaixo{1605, 365};
+
+// The shot scene's goal rules: the opponent's whole goal and the club's mouth, a miss only from the first kick on and
+// none once a miss stands, posts and bar that turn the ball once a reception, side nets that stop only a scored ball.
+constexpr RegrasLaterais kRegrasPartida{
+    .linha = &campo::kGolAdversario,
+    .linha_contra = &campo::kGolTime,
+    .banner = kBannerPartida,
+    .topo = campo::kPartidaTopo,
+    .base = campo::kPartidaBase,
+    .toque = 50,
+    .toque_no_limite = true,
+    .cabeca = 32,
+    .rumo_do_corte = {150, 210},
+    .velocidade_do_corte = {2, 7},
+    .impulso_do_corte = {2, 6},
+    .corta_parada = false,
+    .goleiro = 50,
+    .espalmar = 70,
+    .lado_baixo = {.so_com_gol = true, .so_antes_de_sair = false},
+    .lado_cima = {.so_com_gol = true, .so_antes_de_sair = false},
+    .som_nos_lados = false,
+    .desarma = true,
+    .gol_so_antes_de_sair = false,
+    .sai_apos_colisao = false,
+    .erra_so_apos_chute = true,
+    .miss_fecha_o_gol = true,
+    .sombra = 0.3,
+};
+constexpr double kAlturaRecepcao = 30;  // a reception from higher plays the receiving pictures
 
 void tocar(World& world, Som s) { world.play(static_cast<int>(s)); }
 
@@ -34,7 +56,7 @@ double velocidade_do_toque(Random& dado, double chute, int teto) {
 
 }  // namespace
 
-BolaPartida::BolaPartida() {
+BolaPartida::BolaPartida() : BolaLateral(kRegrasPartida) {
     chutar3 = true;
     mira.y_minimo = 135;
     mira.arrasto = 150;
@@ -45,8 +67,6 @@ bool BolaPartida::chute_automatico(const World& world) const {
     const BotaoChuteAutomatico* b = world.first<BotaoChuteAutomatico>();
     return b && b->chute_automatico;
 }
-
-void BolaPartida::encerrar(World& world, DesfechoCena r) { encerrar_cena(world, r, kBannerPartida); }
 
 bool BolaPartida::mira_aberta(const World& world) const {
     const JogadorPartida* j = jogador(world);
@@ -74,7 +94,7 @@ void BolaPartida::recepcao(World&, JogadorPartida& j) {
     parar_bola(*this);
     sem_go = false;
     if (voo.height > kAlturaRecepcao && primeiro_chute) j.anim_dominada = true;
-    gol_adversario.postes_armados = gol_adversario.travessao_armado = true;
+    gol_lateral.postes_armados = gol_lateral.travessao_armado = true;
     som_trave = false;
     j.correr = false;
     j.speed = 0;
@@ -118,7 +138,7 @@ void BolaPartida::jogada_automatica(World& world, JogadorPartida& j) {
     }
     sem_go = false;
     if (h > kAlturaRecepcao && primeiro_chute) j.anim_dominada = true;
-    gol_adversario.postes_armados = gol_adversario.travessao_armado = true;
+    gol_lateral.postes_armados = gol_lateral.travessao_armado = true;
     som_trave = false;
     j.dominado = true;
     j.correr = false;
@@ -127,148 +147,51 @@ void BolaPartida::jogada_automatica(World& world, JogadorPartida& j) {
     tocar(world, Som::bola);
 }
 
-void BolaPartida::on_update(World& world) {
-    Random& dado = world.random();
-    idade += 1;
-    const Shape circulo = shape();
-    const double h = voo.height;
-
-    // 1. Nearest.
-    AdversarioPartida* a = world.nearest<AdversarioPartida>(pos);
-    JogadorPartida* j = world.nearest<JogadorPartida>(pos);
-    proximo_a = a ? a->handle() : Handle{};
-    proximo_j = j ? j->handle() : Handle{};
-    if (a && !a->bote) a->bote = true;
-
-    // 2. Lost at rest.
-    if (em_repouso(*this, voo) && j && distance(pos, j->casa) > j->range && !gol && primeiro_chute)
+bool BolaPartida::toques(World& world, double h) {
+    // An opponent clears a moving ball; one at rest he has won, once an aim has begun.
+    if (corte_do_oponente(world, oponente(world), h) == Corte::parada && !chutar3 && !gol)
         encerrar(world, DesfechoCena::miss);
-
-    // 3. Opponent touch.
-    if (a && !a->dominado && h <= kAlturaToque && overlaps(circulo, a->shape())) {
-        a->dominado = true;
-        tocar(world, Som::bola);
-        if (speed > 0) {
-            if (h > kAlturaCabeca)
-                a->cabeceando = true;
-            else
-                a->chutando = true;
-            chutar_bola(*this, voo, dado.whole(150, 210), dado.whole(2, 7), dado.whole(2, 6), curvaChute);
-            alguemChutou = true;
-        } else if (!chutar3 && !gol) {
-            encerrar(world, DesfechoCena::miss);
-        }
-    }
-
-    // 4. Own touch.
-    if (j && !j->dominado && voo.height <= kAlturaToque && overlaps(circulo, j->shape())) {
+    // An own player receives it, or plays it on at once while the play is automatic.
+    if (JogadorPartida* j = jogador(world); j && !j->dominado && alcanca(voo.height) && overlaps(shape(), j->shape())) {
         if (!chute_automatico(world))
             recepcao(world, *j);
         else
             jogada_automatica(world, *j);
     }
+    return true;
+}
 
-    const bool miss_existe = [&] {
-        for (const Banner* b : world.all<Banner>())
-            if (b->desfecho == DesfechoCena::miss) return true;
-        return false;
-    }();
-    const double hh = voo.height;
-
-    // 5. Net: the opponent's goal alone has one; a goal against runs on through the club's own mouth.
-    if (gol_adversario.toca(PecaGol::fundo, circulo) && !miss_existe && hh <= kAlturaGol && gol) {
-        parar_bola(*this);
-        colidiu = true;
-        if (!som_rede) tocar(world, Som::bola_rede);
-        if (!som_rede)
-            if (GolDesenho* g = gol_mais_perto(world, pos)) g->balancar();
-        som_rede = true;
-    }
-    // 6. Side nets.
-    if ((gol_adversario.toca(PecaGol::lado_baixo, circulo) || gol_adversario.toca(PecaGol::lado_cima, circulo)) &&
-        hh <= kAlturaGol && gol) {
-        parar_bola(*this);
-        colidiu = true;
-    }
-    // 7. The opponent's mouth.
-    if (gol_adversario.toca(PecaGol::boca, circulo)) {
-        if (hh <= kAlturaGol && !gol) {
-            gol = true;
-            colidiu = true;
-            marcar_gol(world, DesfechoCena::goal);
-            encerrar(world, DesfechoCena::goal);
-        } else if (hh >= kAlturaSobre && !miss_existe && !gol && primeiro_chute) {
-            saiu = true;
-            encerrar(world, DesfechoCena::miss);
-        }
-    }
-    // 8. The own mouth: under the bar a goal against, over it a miss, and between the two nothing here (the ball
-    // goes on over the line and out).
-    if (gol_time.toca_boca(circulo)) {
-        if (hh <= kAlturaGol && !gol) {
-            gol = true;
-            colidiu = true;
-            marcar_gol(world, DesfechoCena::goal_contra);
-            encerrar(world, DesfechoCena::goal_contra);
-        } else if (hh >= kAlturaSobre) {
-            saiu = true;
-            if (!gol && primeiro_chute) encerrar(world, DesfechoCena::miss);
-        }
-    }
-    // 9. Bar, 10. posts: the opponent's goal's.
-    GolLateral& g = gol_adversario;
-    if (g.travessao_armado && hh > kAlturaGol && hh < kAlturaSobre && g.toca(PecaGol::travessao, circulo)) {
-        g.rebater(*this, PecaGol::travessao);
-        colidiu = true;
-        g.travessao_armado = false;
-        if (!som_trave) tocar(world, Som::trave);
-        som_trave = true;
-    }
-    if (g.postes_armados && hh <= kAlturaGol && g.toca(PecaGol::postes, circulo)) {
-        g.rebater(*this, PecaGol::postes);
-        colidiu = true;
-        g.postes_armados = false;
-        if (!som_trave) tocar(world, Som::trave);
-        som_trave = true;
-    }
-    // 11. Out.
-    const Vec2 sala = world.geometry().size;
-    const bool fora = pos.y < campo::kPartidaTopo || pos.y > campo::kPartidaBase ||
-                      overlaps(circulo, gol_adversario.alem_da_linha(sala)) ||
-                      overlaps(circulo, gol_time.alem_da_linha(sala));
-    if (fora && !colidiu && !saiu && !gol) {
-        if (primeiro_chute) encerrar(world, DesfechoCena::miss);
-        saiu = true;
-    }
-    // 12. The opponent's keeper, 13. the own keeper.
+void BolaPartida::goleiros(World& world, double h) {
+    Random& dado = world.random();
+    const Shape circulo = shape();
+    const RegrasLaterais& r = regras();
+    // The opponent's keeper catches a low ball and tips a higher one over; the club's clears a low one.
     for (GoleiroPartida* k : world.all<GoleiroPartida>()) {
         if (!overlaps(circulo, k->shape())) continue;
         if (k->adversario) {
-            if (hh <= kAlturaGoleiro) {
+            if (h <= r.goleiro) {
                 parar_bola(*this);
                 if (!som_bola) tocar(world, Som::bola);
                 som_bola = true;
-                if (!gol && primeiro_chute) encerrar(world, DesfechoCena::miss);
-            } else if (hh < kAlturaEspalmar && !colidiu) {
+                errou(world);
+            } else if (h < r.espalmar && !colidiu) {
                 chutar_bola(*this, voo, dado.whole(0, 10), 4, 6, curvaChute);
                 if (!som_bola) tocar(world, Som::bola);
                 som_bola = true;
                 k->pularCima = true;
-                if (!gol && primeiro_chute) encerrar(world, DesfechoCena::miss);
+                errou(world);
             }
-        } else if (hh <= kAlturaGoleiro) {
+        } else if (h <= r.goleiro) {
             if (!som_bola) tocar(world, Som::bola);
             som_bola = true;
             chutar_bola(*this, voo, dado.whole(0, 10), 5, 7, curvaChute);
             alguemChutou = true;
         }
     }
+}
 
-    // 14. Flight and drawing order.
-    passo_de_voo(*this, voo, curvaChute);
-    depth = gol ? profundidade_gol - 1 : -static_cast<int>(pos.y);
-
-    // 15. Kick input while the nearest own player holds the ball.
+void BolaPartida::jogada(World& world) {
+    // The kick input while the nearest own player holds the ball.
     if (JogadorPartida* dono = jogador(world); dono && dono->dominado) {
         chute = dono->chute;
         entrada_de_chute(world);
@@ -276,37 +199,6 @@ void BolaPartida::on_update(World& world) {
     } else {
         abandonar_mira(world);  // the kicker lost the ball under the drag
     }
-
-    // 16. A fresh landing point.
-    if (alguemChutou) {
-        prever_pouso(*this, voo, curvaChute);
-        alguemChutou = false;
-    }
-
-    // A ball that rests where nobody can play it would hold the scene for ever.
-    const bool mira_possivel = mira_aberta(world);
-    if (primeiro_chute && em_repouso(*this, voo) && !mira_possivel && !chutar && !world.exists<Seletor>())
-        quadros_parada += 1;
-    else
-        quadros_parada = 0;
-    if (quadros_parada >= kQuadrosSemJogada && !gol) encerrar(world, DesfechoCena::miss);
-}
-
-void BolaPartida::on_left_room(World& world) {
-    parar_bola(*this);
-    if (!gol && primeiro_chute) encerrar(world, DesfechoCena::miss);
-}
-
-void BolaPartida::draw(const World& world, DrawList& out) const {
-    if (world.names_ahead()) antecipar_seletor(out);
-    const double h = voo.height;
-    if (mira_aberta(world) && !chutar && !world.exists<Seletor>() && !world.exists<Banner>()) {
-        const double pulso = 0.55 + 0.35 * std::sin(idade * 0.12);
-        out.picture(pictures::dica_toque(), 0, pos, {1, 1}, 0, pulso);
-    }
-    out.picture(pictures::sombra_bola(), 0, pos + Vec2{0, 1}, {1 - h / 900, 1 - h / 900});
-    const int f = static_cast<int>(std::floor(voo.bola_angle)) % kBallSpinFrames;
-    out.picture(pictures::bola(), f, pos + Vec2{0, -h}, {0.7 + h / 600, 0.7 + h / 600});
 }
 
 }  // namespace hfc

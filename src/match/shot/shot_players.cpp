@@ -12,10 +12,7 @@ namespace {
 
 constexpr int kSoltarJogador = kFrameRate / 2;  // he lets the ball go half a second after his kick
 constexpr int kSoltarOponente = kFrameRate / 10;
-constexpr double kPerto = 3;  // px: arrived
 constexpr double kAnimCorrida = 0.5;
-constexpr double kSombraAngulo = 315;
-constexpr double kSombraAlpha = 0.2;
 constexpr double kYMinimo = 137, kYMaximo = 635;
 
 double escala_do_y(double y) { return 0.65 + std::min(y / 650, 0.35); }
@@ -42,37 +39,14 @@ void JogadorPartida::regras(World& world, BolaPartida& bola) {
     pos.y = std::clamp(pos.y, kYMinimo, kYMaximo);
     if (bola.primeiro_chute) movimentar = bola.proximo_j == handle() && !banner_de_fim(world);
 
-    if (!movimentar) {
-        if (distance(pos, casa) > kPerto) {
-            correr_para(*this, casa, velocidade);
-            correr = true;
-        } else {
-            ficar_virado(*this, b);
-            correr = false;
-        }
-    }
-    if (swipe && bola.swipecorrer) {
-        correr_para(*this, swipe_alvo, velocidade);
-        correr = true;
-    }
-    if (swipe && distance(pos, swipe_alvo) <= kPerto) {
-        ficar_virado(*this, b);
-        correr = false;
-        swipe = false;
-        chegou_swipe = true;
-        casa = swipe_alvo;
-    }
+    if (voltar_ou_planejar(b, bola.swipecorrer).chegou) chegou_swipe = true;
     if (comecar && movimentar) jogar_no_alcance(b, bola.voo.pouso(), bola.primeiro_chute);
     if (chutou) {
         set_timer(kTimerSoltar, kSoltarJogador);
         chutou = false;
     }
     // Selection for the repositioning, before play.
-    if (world.touch(0).pressed && bola.chutar3 && world.exists<BotaoPlayPartida>() &&
-        contains(shape(), world.touch_pos(0))) {
-        desenhar = true;
-        bola.idd = handle();
-    }
+    escolher_ao_toque(world, bola, world.exists<BotaoPlayPartida>());
 }
 
 void JogadorPartida::figura() {
@@ -96,15 +70,7 @@ void JogadorPartida::on_timer(World&, int timer) {
     if (timer == kTimerSoltar) dominado = false;
 }
 
-void JogadorPartida::draw(const World& world, DrawList& out) const {
-    if (world.names_ahead()) {
-        antecipar_alcance(out, range);
-        antecipar_nome_e_painel(world, out, nome, chute, habilidade);
-    }
-    if (dominado) out.picture(pictures::anel_posse(), 0, pos, {escala_figura, escala_figura});
-    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
-    desenhar_figura(out);
-}
+void JogadorPartida::draw(const World& world, DrawList& out) const { desenhar_em_campo(world, out, dominado, false); }
 
 void JogadorPartida::desenhar_circulo(const World&, DrawList& out) const {
     if (desenhar || (comecar && movimentar)) desenhar_alcance(out, casa, range);
@@ -147,12 +113,8 @@ void AdversarioPartida::on_timer(World&, int timer) {
 // ---- keepers ----
 
 GoleiroPartida::GoleiroPartida(bool adversario_, double velocidade_)
-    : Figurante(adversario_ ? Shirt::opponent_keeper : Shirt::own_keeper, 0),
-      adversario(adversario_),
-      velocidade(velocidade_) {
-    direction = adversario ? 180 : 0;
-    parado(Anim::keeper_guard, 0);
-}
+    : GoleiroLateral(adversario_ ? Shirt::opponent_keeper : Shirt::own_keeper, 0, adversario_ ? 180 : 0, velocidade_),
+      adversario(adversario_) {}
 
 void GoleiroPartida::on_update(World& world) {
     BolaPartida* bola = world.first<BolaPartida>();
@@ -175,24 +137,8 @@ void GoleiroPartida::on_update(World& world) {
         }
     }
     if (fim) passo_para(*this, casa, 0.5);
-
-    if (!pularCima) {
-        anim = Anim::keeper_guard;
-        vel_anim = 0;
-        quadro += 0.1;
-        if (quadro >= 7) quadro -= 7;
-    } else if (animar_proximo) {
-        tocar(Anim::keeper_guard, 0.6, 8, false);
-        animar_proximo = false;
-    } else {
-        animar();
-    }
+    animar_guarda();
     profundidade_por_y();
-}
-
-void GoleiroPartida::draw(const World&, DrawList& out) const {
-    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
-    desenhar_figura(out);
 }
 
 }  // namespace hfc

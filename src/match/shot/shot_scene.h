@@ -8,7 +8,7 @@
 #include "match/banner.h"
 #include "match/kick_input.h"
 #include "match/open_play.h"
-#include "match/side_goal.h"
+#include "match/side_ball.h"
 #include "runtime/world.h"
 
 namespace hfc {
@@ -52,27 +52,19 @@ class AdversarioPartida : public AdversarioMarcador {
     bool chutou = false;  // a picker press found him holding the ball: he lets it go a tenth of a second later
 };
 
-// goleiro_par and goleiro_: the two keepers.
-class GoleiroPartida : public Figurante {
+// The two keepers: the opponents' on the right, the club's on the left.
+class GoleiroPartida : public GoleiroLateral {
   public:
     GoleiroPartida(bool adversario_, double velocidade_);
     void on_update(World& world) override;
-    void draw(const World& world, DrawList& out) const override;
 
     bool adversario;
-    Vec2 casa;
-    double velocidade;
-    bool pularCima = false;
-    bool animar_proximo = true;
 };
 
-// bola.
-class BolaPartida : public BolaDeChute {
+// The shot scene's ball.
+class BolaPartida : public BolaLateral {
   public:
     BolaPartida();
-    void on_update(World& world) override;
-    void on_left_room(World& world) override;
-    void draw(const World& world, DrawList& out) const override;
     [[nodiscard]] bool mira_aberta(const World& world) const override;
     void ao_comecar_mira(World& world) override;
     void ao_soltar_mira(World& world) override;
@@ -84,22 +76,14 @@ class BolaPartida : public BolaDeChute {
     }
     [[nodiscard]] bool chute_automatico(const World& world) const;
 
-    GolLateral gol_adversario{campo::kGolAdversario};
-    BocaLateral gol_time{campo::kGolTime};  // the club's own goal: its mouth and nothing else stops or turns the ball
-    std::array<Handle, 10> id{};            // id1 to id9 by slot
-    int finalizador = 7;                    // the slot of the forward in the middle zone
-    bool gol = false;
-    bool colidiu = false;
-    bool saiu = false;
-    bool som_trave = false;
-    bool som_bola = false;
-    bool som_rede = false;
-    bool alguemChutou = false;
-    int quadros_parada = 0;  // frames at rest with nothing the player can do
-    int profundidade_gol = 0;
+    std::array<Handle, 10> id{};  // id1 to id9 by slot
+    int finalizador = 7;          // the slot of the forward in the middle zone
+    bool som_bola = false;        // the keepers' touch has sounded
 
   private:
-    void encerrar(World& world, DesfechoCena r);
+    bool toques(World& world, double h) override;
+    void goleiros(World& world, double h) override;
+    void jogada(World& world) override;
     void jogada_automatica(World& world, JogadorPartida& j);
     void recepcao(World& world, JogadorPartida& j);
 };
@@ -143,8 +127,5 @@ class BotaoChuteAutomatico : public Instance {
     bool chute_automatico = false;
     bool desenhar = false;
 };
-
-// A ball at rest this long after the first kick, with no aim possible, no drag and no picker, ends the attempt.
-inline constexpr int kQuadrosSemJogada = 240;
 
 }  // namespace hfc

@@ -2,6 +2,7 @@
 #include "scenes/attacker/attacker_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "gamestate/context.h"
@@ -28,6 +29,8 @@ void som(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 // The defenders' run speed, px per frame, in divisions 1 to 4.
 constexpr VelocidadePorDivisao kVelocidadeDefensor{{{1.4, 1.7}, {1.2, 1.4}, {1.0, 1.2}, {0.7, 1.0}}};
+// The two defenders' start boxes; defender k wears man k + 1.
+constexpr std::array<ZonaInicial, 2> kZonasDefensores{{{484, 840, 275, 420}, {220, 440, 233, 392}}};
 
 }  // namespace
 
@@ -221,8 +224,9 @@ void build_atacante(World& world) {
     regras.limitado = true;
     world.create<GoleiroDaBoca>(boca::kGoleiro, Shirt::opponent_keeper, regras);
     auto& atacante = world.create<Atacante>({0, 0});
-    auto& d1 = world.create<AdversarioAtaque>({0, 0}, 1);
-    auto& d2 = world.create<AdversarioAtaque>({0, 0}, 2);
+    std::array<AdversarioAtaque*, 2> defensores{};
+    for (std::size_t k = 0; k < defensores.size(); ++k)
+        defensores.at(k) = &world.create<AdversarioAtaque>({0, 0}, static_cast<int>(k) + 1);
     auto& bola = world.create<BolaAtacante>({0, 0});
     // The controls stand in place from the first frame drawn, before their first update.
     world.create<ObjJoyVir>(g.view_pos + kJoystickAtacante, kJoystickAtacante);
@@ -231,10 +235,11 @@ void build_atacante(World& world) {
     const AtributosJogador& a = c.habilidades.Ata[static_cast<std::size_t>(dado.whole(1, 3) - 1)];
     atacante.copiar(a);
     atacante.velocidade = a.Vel + 0.5;
-    d1.pos = {inteiro(dado, 484, 840), inteiro(dado, 275, 420)};
-    d2.pos = {inteiro(dado, 220, 440), inteiro(dado, 233, 392)};
-    d1.velocidade = velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeDefensor);
-    d2.velocidade = velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeDefensor);
+    // Both spots are drawn before both speeds.
+    for (std::size_t k = 0; k < defensores.size(); ++k)
+        defensores.at(k)->pos = ponto_ao_acaso(dado, kZonasDefensores.at(k));
+    for (AdversarioAtaque* d : defensores)
+        d->velocidade = velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeDefensor);
     bola.pos = bola_nos_pes(atacante.pos, atacante.direction, bola.distancia, bola.distanciaX, bola.choice);
     world.create<BotaoChute>(g.view_pos + BotaoChute::na_vista(), atacante.chute);
 }

@@ -20,13 +20,6 @@ using campo::kGolEscanteio;
 constexpr int kTimerSegundoChute = 0;
 constexpr int kEsperaSegundoChute = 60;
 constexpr double kPerto = 3;
-constexpr double kAlturaToque = 50;
-constexpr double kAlturaChuteBaixo = 30;  // a touch up to here is a kick, above it a header
-constexpr double kAlturaGol = 62;
-constexpr double kAlturaSobre = 72;
-constexpr double kAlturaEspalmar = 70;
-constexpr double kSombraAngulo = 315;
-constexpr double kSombraAlpha = 0.2;
 constexpr Vec2 kGoleiroCasa{945, 310};
 
 void tocar(World& world, Som s) { world.play(static_cast<int>(s)); }
@@ -40,6 +33,35 @@ double velocidade_do_chute(Random& dado, double chute) {
 
 // The corner's kicks and headers, for own players and opponents alike.
 constexpr RitmoLance kChute{0.6}, kCabeca{0.4};
+
+// The corner's goal rules: one whole goal, a miss from the first frame, posts and bar that always turn the ball, side
+// nets that ring, the lower one stopping any ball and the upper one a scored ball that has not gone out, and a ball
+// that goes out even after it has hit the goal.
+constexpr RegrasLaterais kRegrasEscanteio{
+    .linha = &kGolEscanteio,
+    .linha_contra = nullptr,
+    .banner = kBannerEscanteio,
+    .topo = campo::kEscanteioTopo,
+    .base = campo::kEscanteioBase,
+    .toque = 50,
+    .toque_no_limite = false,
+    .cabeca = 30,
+    .rumo_do_corte = {170, 190},
+    .velocidade_do_corte = {3, 7},
+    .impulso_do_corte = {3, 7},
+    .corta_parada = true,
+    .goleiro = 50,
+    .espalmar = 70,
+    .lado_baixo = {.so_com_gol = false, .so_antes_de_sair = false},
+    .lado_cima = {.so_com_gol = true, .so_antes_de_sair = true},
+    .som_nos_lados = true,
+    .desarma = false,
+    .gol_so_antes_de_sair = true,
+    .sai_apos_colisao = true,
+    .erra_so_apos_chute = false,
+    .miss_fecha_o_gol = false,
+    .sombra = 0.2,
+};
 
 }  // namespace
 
@@ -65,31 +87,9 @@ void JogadorEscanteio::on_update(World& world) {
     const Vec2 b = bola->pos;
     virar_para(*this, b);
     movimentar = bola->proximo_j == handle();
-    if (!movimentar) {
-        if (distance(pos, casa) > kPerto) {
-            correr_para(*this, casa, velocidade);
-            correr = true;
-        } else {
-            ficar_virado(*this, b);
-            correr = false;
-        }
-    }
-    if (swipe && bola->swipecorrer) {
-        correr_para(*this, swipe_alvo, velocidade);
-        correr = true;
-        iniciar = false;
-    }
-    if (swipe && distance(pos, swipe_alvo) <= kPerto) {
-        ficar_virado(*this, b);
-        correr = false;
-        swipe = false;
-        casa = swipe_alvo;
-    }
+    if (voltar_ou_planejar(b, bola->swipecorrer).correu) iniciar = false;
     if (movimentar) jogar_no_alcance(b, bola->voo.pouso(), bola->chute_feito(world));
-    if (world.touch(0).pressed && bola->chutar3 && contains(shape(), world.touch_pos(0))) {
-        desenhar = true;
-        bola->idd = handle();
-    }
+    escolher_ao_toque(world, *bola, true);
 
     figura_de_campo(*this, chutando, cabeceando, correr, kChute, kCabeca);
     escala_figura = escala_do_y(pos.y);
@@ -101,15 +101,9 @@ void JogadorEscanteio::on_timer(World&, int timer) {
 }
 
 void JogadorEscanteio::draw(const World& world, DrawList& out) const {
-    if (world.names_ahead()) {
-        antecipar_alcance(out, range);
-        antecipar_nome_e_painel(world, out, nome, chute, habilidade);
-    }
     const BolaEscanteio* bola = world.first<BolaEscanteio>();
-    if (dominado && bola && bola->proximo_j == handle() && bola->chutar3 && !bola->primeiro_chute)
-        out.picture(pictures::anel_posse(), 0, pos, {escala_figura, escala_figura});
-    desenhar_figura(out);
-    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
+    const bool anel = dominado && bola && bola->proximo_j == handle() && bola->chutar3 && !bola->primeiro_chute;
+    desenhar_em_campo(world, out, anel, true);  // the shadow over the body
 }
 
 void JogadorEscanteio::desenhar_circulo(const World&, DrawList& out) const {
@@ -147,10 +141,7 @@ void AdversarioEscanteio::on_update(World& world) {
 
 // ---- keeper ----
 
-GoleiroEscanteioLateral::GoleiroEscanteioLateral() : Figurante(Shirt::opponent_keeper, 1) {
-    direction = 180;
-    parado(Anim::keeper_guard, 0);
-}
+GoleiroEscanteioLateral::GoleiroEscanteioLateral() : GoleiroLateral(Shirt::opponent_keeper, 1, 180, 1) {}
 
 void GoleiroEscanteioLateral::on_update(World& world) {
     BolaEscanteio* bola = world.first<BolaEscanteio>();
@@ -163,24 +154,11 @@ void GoleiroEscanteioLateral::on_update(World& world) {
         else
             passo_para(*this, casa, velocidade);
     }
-    if (!pularCima) {
-        anim = Anim::keeper_guard;
-        vel_anim = 0;
-        quadro += 0.1;
-        if (quadro >= 7) quadro -= 7;
-    } else if (animar_proximo) {
-        tocar(Anim::keeper_guard, 0.6, 8, false);
-        animar_proximo = false;
-    } else if (animar()) {
+    if (animar_guarda()) {
         pularCima = false;
         parado(Anim::keeper_guard, 0);
     }
     profundidade_por_y();  // drawn unscaled, as the open-play keeper
-}
-
-void GoleiroEscanteioLateral::draw(const World&, DrawList& out) const {
-    desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
-    desenhar_figura(out);
 }
 
 void BotaoPlayEscanteio::on_update(World& world) {
@@ -191,16 +169,11 @@ void BotaoPlayEscanteio::on_update(World& world) {
 
 // ---- ball ----
 
-BolaEscanteio::BolaEscanteio() {
+BolaEscanteio::BolaEscanteio() : BolaLateral(kRegrasEscanteio) {
     chutar3 = true;
     mira.y_minimo = 35;
     mira.arrasto = 150;
     mira.curva = RegraCurva::pelo_lado;
-}
-
-void BolaEscanteio::encerrar(World& world, DesfechoCena r) {
-    if (r == DesfechoCena::miss && gol) return;
-    encerrar_cena(world, r, kBannerEscanteio);
 }
 
 bool BolaEscanteio::chute_feito(const World& world) const {
@@ -231,7 +204,7 @@ void BolaEscanteio::ao_escolher(World& world) {
 
 void BolaEscanteio::chute_automatico(World& world, JogadorEscanteio& j, int pontos, double s0, double s1) {
     Random& dado = world.random();
-    if (voo.height <= kAlturaChuteBaixo)
+    if (voo.height <= regras().cabeca)
         j.chutando = true;
     else
         j.cabeceando = true;
@@ -243,169 +216,68 @@ void BolaEscanteio::chute_automatico(World& world, JogadorEscanteio& j, int pont
     alguemChutou = true;
 }
 
-void BolaEscanteio::on_update(World& world) {
-    Random& dado = world.random();
-    idade += 1;
+bool BolaEscanteio::toques(World& world, double h) {
     const Shape circulo = shape();
-    AdversarioEscanteio* a = world.nearest<AdversarioEscanteio>(pos);
-    JogadorEscanteio* j = world.nearest<JogadorEscanteio>(pos);
-    proximo_a = a ? a->handle() : Handle{};
-    proximo_j = j ? j->handle() : Handle{};
-    if (a && !a->bote) a->bote = true;
-    const double h = voo.height;
-
-    // 2. Lost at rest.
-    if (em_repouso(*this, voo) && j && distance(pos, j->casa) > j->range) encerrar(world, DesfechoCena::miss);
-    // 3. An opponent clears, a ball at rest as well as a moving one.
-    if (a && !a->dominado && h < kAlturaToque && overlaps(circulo, a->shape())) {
-        if (h <= kAlturaChuteBaixo)
-            a->chutando = true;
-        else
-            a->cabeceando = true;
-        tocar(world, Som::bola);
-        chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(3, 7), dado.whole(3, 7), curvaChute);
-        a->dominado = true;
-        zaga_tirou = true;
-        alguemChutou = true;
-    }
+    JogadorEscanteio* j = jogador(world);
+    // An opponent clears, a ball at rest as well as a moving one.
+    if (corte_do_oponente(world, oponente(world), h) != Corte::nada) zaga_tirou = true;
     const bool chute_dado = chute_feito(world);
     const bool toca_j = j && overlaps(circulo, j->shape());
     const bool na_area = overlaps(circulo, area_cabeceio());
-    // 4. A header chance, only while the attempt is still open.
-    if (toca_j && !j->dominado && na_area && !zaga_tirou && !chutou_fora && h < kAlturaToque && !gol && !saiu &&
+    // A header chance, only while the attempt is still open.
+    if (toca_j && !j->dominado && na_area && !zaga_tirou && !chutou_fora && alcanca(h) && !gol && !saiu &&
         !cena_encerrada(world)) {
         go_to(world, Room::escanteio_cabeca);
         parar_bola(*this);
         j->dominado = true;
-        return;
+        return false;
     }
-    // 5. Holding before the kick.
-    if (!chute_dado && toca_j && h < kAlturaToque) {
+    // Holding before the kick.
+    if (!chute_dado && toca_j && alcanca(h)) {
         parar_bola(*this);
         j->dominado = true;
     }
-    // 6. Automatic shot, 7. the second one.
-    if (chute_dado && toca_j && !j->dominado && !na_area && h < kAlturaToque) {
+    // An automatic shot, or the second one from the heading area.
+    if (chute_dado && toca_j && !j->dominado && !na_area && alcanca(h)) {
         chute_automatico(world, *j, 5, 1.5, 3.5);
         chutou_fora = true;
-    } else if (chute_dado && toca_j && !j->chutou && na_area && chutou_fora && h < kAlturaToque) {
+    } else if (chute_dado && toca_j && !j->chutou && na_area && chutou_fora && alcanca(h)) {
         chute_automatico(world, *j, 2, 1, 3);
         j->chutou = true;
         j->set_timer(kTimerSegundoChute, kEsperaSegundoChute);
     }
+    return true;
+}
 
-    const double hh = voo.height;
-    // 8. Net.
-    if (gol_lateral.toca(PecaGol::fundo, circulo) && hh <= kAlturaGol && gol) {
-        parar_bola(*this);
-        colidiu = true;
-        if (!som_rede) tocar(world, Som::bola_rede);
-        if (!som_rede)
-            if (GolDesenho* g = gol_mais_perto(world, pos)) g->balancar();
-        som_rede = true;
+void BolaEscanteio::goleiros(World& world, double h) {
+    Random& dado = world.random();
+    const RegrasLaterais& r = regras();
+    // The keeper clears; he never ends the scene.
+    GoleiroEscanteioLateral* k = world.first<GoleiroEscanteioLateral>();
+    if (!k || !overlaps(shape(), k->shape())) return;
+    bool limpou = false;
+    if (h <= r.goleiro) {
+        chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(3, 7), dado.whole(3, 7), curvaChute);
+        limpou = true;
+    } else if (h < r.espalmar && !colidiu) {
+        k->pularCima = true;
+        chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(4, 7), dado.whole(4, 7), curvaChute);
+        limpou = true;
     }
-    // 9. Side nets.
-    if (gol_lateral.toca(PecaGol::lado_baixo, circulo) && hh <= kAlturaGol) {
-        parar_bola(*this);
-        colidiu = true;
-        if (!som_trave) tocar(world, Som::trave);
-        som_trave = true;
-    }
-    if (gol_lateral.toca(PecaGol::lado_cima, circulo) && hh <= kAlturaGol && gol && !saiu) {
-        parar_bola(*this);
-        colidiu = true;
-        if (!som_trave) tocar(world, Som::trave);
-        som_trave = true;
-    }
-    // 10. Mouth.
-    if (gol_lateral.toca(PecaGol::boca, circulo)) {
-        if (hh <= kAlturaGol && !gol && !saiu) {
-            gol = true;
-            colidiu = true;
-            marcar_gol(world, DesfechoCena::goal);
-            encerrar(world, DesfechoCena::goal);
-        } else if (hh >= kAlturaSobre) {
-            saiu = true;
-            encerrar(world, DesfechoCena::miss);
-        }
-    }
-    // 11. Bar, 12. posts: always armed in the corner.
-    if (hh > kAlturaGol && hh < kAlturaSobre && gol_lateral.toca(PecaGol::travessao, circulo)) {
-        gol_lateral.rebater(*this, PecaGol::travessao);
-        colidiu = true;
-        if (!som_trave) tocar(world, Som::trave);
-        som_trave = true;
-    }
-    if (hh <= kAlturaGol && gol_lateral.toca(PecaGol::postes, circulo)) {
-        gol_lateral.rebater(*this, PecaGol::postes);
-        colidiu = true;
-        if (!som_trave) tocar(world, Som::trave);
-        som_trave = true;
-    }
-    // 13. Out.
-    const bool fora = pos.y < campo::kEscanteioTopo || pos.y > campo::kEscanteioBase ||
-                      overlaps(circulo, gol_lateral.alem_da_linha(world.geometry().size));
-    if (fora && !saiu && !gol) {
-        encerrar(world, DesfechoCena::miss);
-        saiu = true;
-    }
-    // 14. The keeper clears; he never ends the scene.
-    if (GoleiroEscanteioLateral* k = world.first<GoleiroEscanteioLateral>(); k && overlaps(circulo, k->shape())) {
-        bool limpou = false;
-        if (hh <= 50) {
-            chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(3, 7), dado.whole(3, 7), curvaChute);
-            limpou = true;
-        } else if (hh < kAlturaEspalmar && !colidiu) {
-            k->pularCima = true;
-            chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(4, 7), dado.whole(4, 7), curvaChute);
-            limpou = true;
-        }
-        if (limpou) {
-            if (a) a->dominado = true;
-            zaga_tirou = true;
-            tocar(world, Som::bola);
-            alguemChutou = true;
-        }
-    }
-    // 15. Flight, depth scale, reach.
-    passo_de_voo(*this, voo, curvaChute);
+    if (!limpou) return;
+    if (AdversarioEscanteio* a = oponente(world)) a->dominado = true;
+    zaga_tirou = true;
+    tocar(world, Som::bola);
+    alguemChutou = true;
+}
+
+void BolaEscanteio::jogada(World& world) {
     escala = pos.y < 500 ? 0.7 + pos.y * 0.0002 : 0.8;
     if (JogadorEscanteio* n = jogador(world)) alcance = distance(n->pos, pos) <= n->range;
-    // 16. Kick input, open while the nearest player is in reach; the corner is kicked once.
+    // The kick input, open while the nearest player is in reach; the corner is kicked once.
     if (JogadorEscanteio* dono = jogador(world); dono && dono->dominado) chute = dono->chute;
     entrada_de_chute(world);
     servir_chute(world);
-    // 17. Drawing order.
-    depth = gol ? profundidade_gol - 1 : -static_cast<int>(pos.y);
-    // 18. A fresh landing point.
-    if (alguemChutou) {
-        prever_pouso(*this, voo, curvaChute);
-        alguemChutou = false;
-    }
-    // A ball that rests where nobody can play it would hold the scene for ever.
-    if (primeiro_chute && em_repouso(*this, voo) && !chutar && !world.exists<Seletor>() && !(alcance && !sem_go))
-        quadros_parada += 1;
-    else
-        quadros_parada = 0;
-    if (quadros_parada >= 240) encerrar(world, DesfechoCena::miss);
-}
-
-void BolaEscanteio::on_left_room(World& world) {
-    parar_bola(*this);
-    encerrar(world, DesfechoCena::miss);
-}
-
-void BolaEscanteio::draw(const World& world, DrawList& out) const {
-    if (world.names_ahead()) antecipar_seletor(out);
-    const double h = voo.height;
-    if (mira_aberta(world) && !chutar && !world.exists<Seletor>() && !world.exists<Banner>()) {
-        const double pulso = 0.55 + 0.35 * std::sin(idade * 0.12);
-        out.picture(pictures::dica_toque(), 0, pos, {1, 1}, 0, pulso);
-    }
-    const double ks = escala + 0.2 - h / 900, kb = escala + h / 600;
-    out.picture(pictures::sombra_bola(), 0, pos + Vec2{0, 1}, {ks, ks});
-    const int f = static_cast<int>(std::floor(voo.bola_angle)) % kBallSpinFrames;
-    out.picture(pictures::bola(), f, pos + Vec2{0, -h}, {kb, kb});
 }
 
 // ---- set-up ----

@@ -8,7 +8,7 @@
 #include "match/banner.h"
 #include "match/kick_input.h"
 #include "match/open_play.h"
-#include "match/side_goal.h"
+#include "match/side_ball.h"
 #include "runtime/world.h"
 
 namespace hfc {
@@ -50,17 +50,12 @@ class AdversarioEscanteio : public AdversarioMarcador {
     bool primeiro_chute = false;  // the corner has been kicked: he may press
 };
 
-// goleiro_par_esc.
-class GoleiroEscanteioLateral : public Figurante {
+// The opponents' keeper: he stands until an automatic shot, then steps at the ball's landing point when it comes
+// near; he jumps once.
+class GoleiroEscanteioLateral : public GoleiroLateral {
   public:
     GoleiroEscanteioLateral();
     void on_update(World& world) override;
-    void draw(const World& world, DrawList& out) const override;
-
-    Vec2 casa;
-    double velocidade = 1;
-    bool pularCima = false;
-    bool animar_proximo = true;
 };
 
 // The pre-play phase of the corner: removes itself and the ghost when play starts.
@@ -69,37 +64,29 @@ class BotaoPlayEscanteio : public FasePreJogo {
     void on_update(World& world) override;
 };
 
-// bola_esc.
-class BolaEscanteio : public BolaDeChute {
+// The corner's ball.
+class BolaEscanteio : public BolaLateral {
   public:
     BolaEscanteio();
-    void on_update(World& world) override;
-    void on_left_room(World& world) override;
-    void draw(const World& world, DrawList& out) const override;
     [[nodiscard]] bool mira_aberta(const World& world) const override;
     void ao_comecar_mira(World& world) override;
     void ao_soltar_mira(World& world) override;
     void ao_escolher(World& world) override;
 
     [[nodiscard]] JogadorEscanteio* jogador(const World& world) const { return world.get<JogadorEscanteio>(proximo_j); }
+    [[nodiscard]] AdversarioEscanteio* oponente(const World& world) const {
+        return world.get<AdversarioEscanteio>(proximo_a);
+    }
     [[nodiscard]] bool chute_feito(const World& world) const;  // the opponents know the kick was made
 
-    GolLateral gol_lateral{campo::kGolEscanteio};
-    bool gol = false;
-    bool saiu = false;
-    bool colidiu = false;
-    bool zaga_tirou = false;
-    bool chutou_fora = false;
-    bool alcance = true;
-    bool som_trave = false;
-    bool som_rede = false;
-    bool alguemChutou = false;
-    double escala = 0.7;
-    int quadros_parada = 0;
-    int profundidade_gol = 0;
+    bool zaga_tirou = false;   // an opponent or the keeper has cleared it
+    bool chutou_fora = false;  // an own player has shot automatically
+    bool alcance = true;       // the nearest own player has it within his range
 
   private:
-    void encerrar(World& world, DesfechoCena r);
+    bool toques(World& world, double h) override;
+    void goleiros(World& world, double h) override;
+    void jogada(World& world) override;
     void chute_automatico(World& world, JogadorEscanteio& j, int pontos, double s0, double s1);
 };
 

@@ -12,7 +12,6 @@ namespace hfc {
 
 namespace {
 
-constexpr int kEsperaRebote = 60;  // a rebound ends the attempt a second later
 constexpr double kLateralBarreira = 20;
 constexpr double kAlturaPuloBarreira = 40;
 constexpr double kVelocidadeLeitura = 0.5;  // a slower ball is not read by the wall
@@ -30,16 +29,6 @@ double distancia_caixa(const Box& b, Vec2 p) {
     const double dx = std::max({b.min.x - p.x, 0.0, p.x - b.max.x});
     const double dy = std::max({b.min.y - p.y, 0.0, p.y - b.max.y});
     return std::hypot(dx, dy);
-}
-
-void copiar(JogadorFalta& j, const AtributosJogador& a) {
-    j.nome = a.Nome;
-    j.chute = a.Chute;
-    j.velocidade = a.Vel;
-    j.range = a.Range;
-    j.habilidade = a.Hab;
-    j.defesa = a.Def;
-    j.ataque = a.Ata;
 }
 
 }  // namespace
@@ -131,16 +120,6 @@ void BolaFalta::barreira(World& world) {
     parar_bola(*this);
 }
 
-void BolaFalta::saidas(World& world) {
-    if (!aberta(world)) return;
-    if (saiuRoom)
-        agendar_miss(world, 1);
-    else if (voltando)
-        agendar_miss(world, kEsperaRebote);
-    else if (speed < kVelocidadeParada)
-        agendar_miss(world, 1);
-}
-
 void BolaFalta::on_update(World& world) {
     idade += 1;
     if (JogadorFalta* j = world.nearest<JogadorFalta>(pos); j && j->dominado) chute = j->chute;
@@ -180,7 +159,7 @@ void montar_falta(World& world, ModoFalta modo) {
     montar_boca(world, pictures::campo_falta(), pictures::arquibancada_falta());
     auto& posicao = world.create<PosicaoFalta>({0, 0});
     auto& batedor = world.create<JogadorFalta>({0, 0});
-    copiar(batedor, c.habilidades.Meio[static_cast<std::size_t>(dado.whole(1, 3) - 1)]);
+    batedor.copiar(c.habilidades.Meio[static_cast<std::size_t>(dado.whole(1, 3) - 1)]);
     auto& bola = world.create<BolaFalta>(kBolaPenalti);
     bola.modo = modo;
     RegrasGoleiro regras;

@@ -8,6 +8,7 @@
 
 #include "scenes/free_kick/goal_mouth.h"
 #include "match/clock.h"
+#include "match/scene_attributes.h"
 
 namespace hfc {
 
@@ -40,13 +41,11 @@ class PosicaoFalta : public Instance {
 };
 
 // jogador_falta: the taker. He is never drawn; he shows his panel.
-class JogadorFalta : public Instance {
+class JogadorFalta : public Instance, public FichaJogador {
   public:
     JogadorFalta() { depth = -700; }
     void draw(const World& world, DrawList& out) const override;
 
-    std::string nome;
-    double chute = 0, velocidade = 0, range = 0, habilidade = 0, defesa = 0, ataque = 0;
     bool dominado = true;
     bool chutou = false;
 };
@@ -76,7 +75,6 @@ class BolaFalta : public BolaDeGol {
   private:
     void barreira(World& world);
     void cruzamento(World& world);
-    void saidas(World& world);
     void saidas_do_cruzamento(World& world);
     void profundidade_do_cruzamento(World& world);
 };

@@ -71,6 +71,16 @@ void BolaDeGol::agendar_miss(World& world, int frames) {
     set_timer(kTimerMiss, std::max(1, frames));
 }
 
+void BolaDeGol::saidas(World& world) {
+    if (!aberta(world)) return;
+    if (saiuRoom)
+        agendar_miss(world, 1);
+    else if (voltando)
+        agendar_miss(world, kEsperaRebote);
+    else if (speed < kVelocidadeParada)
+        agendar_miss(world, 1);
+}
+
 bool BolaDeGol::parada_sem_dono() {
     if (speed > 0 || voo.height > 0) {
         repouso = 0;

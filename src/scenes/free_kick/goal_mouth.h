@@ -13,6 +13,7 @@ namespace hfc {
 
 inline constexpr int kAtrasoGol = 30;             // the goal banner comes half a second after the line is crossed
 inline constexpr int kQuadrosSemDono = 240;       // a ball at rest that nobody plays ends the attempt after this
+inline constexpr int kEsperaRebote = 60;          // a rebound ends the attempt a second later
 inline constexpr double kAlturaGol = 65;          // at the goal line, a ball up to this high scores ...
 inline constexpr double kAlturaTravessao = 73;    // ... up to this hits the bar, above it goes over
 inline constexpr double kVelocidadeParada = 0.1;  // px per frame: a slower ball counts as stopped for the exits
@@ -46,6 +47,9 @@ class BolaDeGol : public BolaDeChute {
     [[nodiscard]] bool aberta(const World& world) const;
     // Schedules the miss `frames` later (mostrouMiss); nothing when the attempt is already decided.
     void agendar_miss(World& world, int frames);
+    // The ends of a kicked ball's attempt: out of the room or stopped, a miss at once; back off the frame or the
+    // keeper, a miss a second later (kEsperaRebote).
+    void saidas(World& world);
     // Counts the frames the ball has lain still; true once it has lain still kQuadrosSemDono frames.
     bool parada_sem_dono();
 

@@ -7,6 +7,7 @@
 #include "ui/decor.h"
 #include "art/match/pitch_art.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/sounds.h"
 
 namespace hfc {
 
@@ -18,13 +19,17 @@ constexpr double kQuadrosRedePorFrame = 0.27;
 constexpr double kSombraFator = 517;
 constexpr double kSombraTopo = 370, kSombraBase = 530;
 
+void tocar(World& world, Som s) { world.play(static_cast<int>(s)); }
+
 }  // namespace
 
 ZonaFrontal::ZonaFrontal(ZonaGol tipo_, Box caixa_, bool solida_) : tipo(tipo_), caixa(caixa_), solida(solida_) {
     visible = false;
 }
 
-BolaProfunda::BolaProfunda(double raio_) : raio(raio_) { picture = &pictures::bola_grande(); }
+BolaProfunda::BolaProfunda(double raio_, Vec2 banner_) : raio(raio_), banner(banner_) {
+    picture = &pictures::bola_grande();
+}
 
 Shape BolaProfunda::shape() const { return Shape{{Circle{pos, raio * escala_real(colisao)}}}; }
 
@@ -53,6 +58,67 @@ void BolaProfunda::rebater(const Box& b) {
         return;
     }
     set_velocity(nv);
+}
+
+void BolaProfunda::on_left_room(World& world) {
+    if (SombraBolaCabeca* s = world.first<SombraBolaCabeca>()) world.destroy(*s);
+    if (pos.x > 300) encerrar_cena(world, DesfechoCena::miss, banner);
+}
+
+void BolaProfunda::entrar_na_rede(World& world, RedeEsc& rede, DesfechoCena de) {
+    gol = true;
+    rodar = false;
+    gravity = 1;
+    gravity_direction = 270;
+    tocar(world, Som::bola_rede);
+    for (ZonaFrontal* z : world.all<ZonaFrontal>())
+        if (z->tipo == ZonaGol::chao) z->solida = true;
+    depth = -100;
+    rede.balancar();
+    marcar_gol(world, de);
+}
+
+void BolaProfunda::devolver(World& world, bool trave) {
+    tras = true;
+    frente = false;
+    bool& tocou = trave ? som_trave : som_bola;
+    if (!tocou) tocar(world, trave ? Som::trave : Som::bola);
+    tocou = true;
+}
+
+void BolaProfunda::zona_do_gol(World& world, ZonaFrontal& z) {
+    switch (z.tipo) {
+        case ZonaGol::trave:
+            if (escala > kJanelaTraveMin && escala < kJanelaTraveMax && !gol) devolver(world, true);
+            break;
+        case ZonaGol::chao:
+            if (z.solida) rebater(z.caixa);
+            if (gol && ++colisao_kike >= 5) {
+                speed = 0;
+                gravity = 0;
+            }
+            break;
+        case ZonaGol::barreira:
+            if (gol) {
+                rebater(z.caixa);
+                z.solida = true;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void BolaProfunda::sumir_alem_da_linha(const World& world) {
+    bool numa_rede = false;
+    for (const RedeEsc* r : world.all<RedeEsc>()) numa_rede = numa_rede || overlaps(shape(), r->shape());
+    for (const ZonaFrontal* z : world.all<ZonaFrontal>())
+        if (z->tipo == ZonaGol::rede_cima) numa_rede = numa_rede || overlaps(shape(), z->shape());
+    if (numa_rede || escala > kEscalaLinha || gol || pos.y >= 300) return;
+    escala = std::max(0, escala - kPassoSumir);
+    colisao = std::max(0, colisao - kPassoSumir);
+    diminuir = true;
+    if (escala <= 1000) sumiu = true;
 }
 
 RedeEsc::RedeEsc(DesfechoCena anuncio_, Vec2 banner_) : anuncio(anuncio_), banner(banner_) {

@@ -12,6 +12,12 @@ namespace hfc {
 
 inline constexpr int kEscalaUm = 10000;  // a depth scale of 1
 [[nodiscard]] constexpr double escala_real(int e) { return static_cast<double>(e) / kEscalaUm; }
+inline constexpr int kEscalaLinha = 3000;     // the goal line
+inline constexpr int kEscalaPerto = 13000;    // the nearest a ball comes back
+inline constexpr int kPassoVoltar = 400;      // depth-scale steps, ten-thousandths, of a ball coming back ...
+inline constexpr int kPassoSumir = 200;       // ... and of one vanishing past the goal
+inline constexpr int kJanelaTraveMin = 3200;  // the posts and bar turn back a ball between these depths
+inline constexpr int kJanelaTraveMax = 3800;
 
 enum class ZonaGol {
     rede_cima,  // rede_cima_esc: the upper net, a second goal area
@@ -33,12 +39,18 @@ class ZonaFrontal : public Instance {
     bool solida;
 };
 
-// A ball whose drawing scale stands for its depth. Its collision area has a scale of its own.
+class RedeEsc;
+
+// A ball whose drawing scale stands for its depth. Its collision area has a scale of its own. The header's ball and
+// the keeper save's meet the goal alike: the net takes a scored ball, the posts and bar turn one back, the floor and
+// the barrier keep a scored ball in, and one past the line on neither net vanishes.
 class BolaProfunda : public Instance {
   public:
-    explicit BolaProfunda(double raio_);
+    BolaProfunda(double raio_, Vec2 banner_);
     [[nodiscard]] Shape shape() const override;
     void draw(const World& world, DrawList& out) const override;
+    // Out of the room: the shadow goes, and a ball gone to the right is a miss.
+    void on_left_room(World& world) override;
     // Bounces off a solid box the ball has run into.
     void rebater(const Box& b);
 
@@ -52,6 +64,26 @@ class BolaProfunda : public Instance {
     double quadro_giro = 0;
     bool sumiu = false;  // vanished past the goal
     int idade = 0;       // frames lived: the hints pulse by it
+    Vec2 banner;         // where the banners stand, from the view's top-left corner
+
+    bool gol = false;
+    bool frente = false;  // flying away, into the picture
+    bool tras = false;    // coming back out of it
+    bool diminuir = false;
+    int colisao_kike = 0;  // the scored ball's bounces on the floor
+    bool som_bola = false;
+    bool som_trave = false;
+
+  protected:
+    // A goal in the net: the ball drops, the floor turns solid, the net ripples and sounds, and the goal is marked.
+    void entrar_na_rede(World& world, RedeEsc& rede, DesfechoCena de);
+    // Turned back (by the posts, or by the keeper or his glove): it comes out of the picture, with its sound once.
+    void devolver(World& world, bool trave);
+    // The goal's own zones: the posts and the bar turn back a ball at their depth before a goal; the floor bounces a
+    // scored ball, five times at most, and the barrier keeps it inside.
+    void zona_do_gol(World& world, ZonaFrontal& z);
+    // Past the goal line on neither net (the ball has gone over or wide): it shrinks away.
+    void sumir_alem_da_linha(const World& world);
 };
 
 // rede_esc: the net. A goal starts its ripple; when the ripple is over it waits (terminou) until its scene lets it

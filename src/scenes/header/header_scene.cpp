@@ -23,7 +23,6 @@ constexpr double kVelocidadeMergulho = 0.35;
 constexpr double kEscalaGoleiro = 3.0;
 constexpr double kYGoleiro = 372;
 constexpr int kJanelaGoleiro = 3800;  // the keeper reaches a ball between the line and this depth
-constexpr int kJanelaTraveMin = 3200;
 constexpr int kAlcanceVeloc = 3500;
 
 void som(World& world, Som s) { world.play(static_cast<int>(s)); }
@@ -56,7 +55,7 @@ void GoleiroEscanteio::draw(const World&, DrawList& out) const {
     desenhar_figura(out);
 }
 
-BolaCabeca::BolaCabeca() : BolaProfunda(kRaioCabeceio) {
+BolaCabeca::BolaCabeca() : BolaProfunda(kRaioCabeceio, kBannerCabeceio) {
     escala = 12000;
     colisao = kEscalaUm;
     clickable = true;
@@ -122,17 +121,7 @@ void BolaCabeca::on_update(World& world) {
         encerrar_cena(world, DesfechoCena::goal, kBannerCabeceio);
         terminou = false;
     }
-    // Past the goal line, on neither net: the ball has gone over or wide and vanishes.
-    bool numa_rede = false;
-    for (const RedeEsc* r : world.all<RedeEsc>()) numa_rede = numa_rede || overlaps(shape(), r->shape());
-    for (const ZonaFrontal* z : world.all<ZonaFrontal>())
-        if (z->tipo == ZonaGol::rede_cima) numa_rede = numa_rede || overlaps(shape(), z->shape());
-    if (!numa_rede && escala <= kEscalaLinha && !gol && pos.y < 300) {
-        escala = std::max(0, escala - kPassoSumir);
-        colisao = std::max(0, colisao - kPassoSumir);
-        diminuir = true;
-        if (escala <= 1000) sumiu = true;
-    }
+    sumir_alem_da_linha(world);
 }
 
 void BolaCabeca::on_timer(World& world, int timer) {
@@ -146,29 +135,20 @@ bool BolaCabeca::wants_contact(const Instance& other) const {
 
 void BolaCabeca::on_contact(World& world, Instance& other) {
     if (dynamic_cast<GoleiroEscanteio*>(&other)) {
-        if (escala > kEscalaLinha && escala < kJanelaGoleiro && !gol) {
-            tras = true;
-            frente = false;
-            if (!som_bola) som(world, Som::bola);
-            som_bola = true;
-        }
+        if (escala > kEscalaLinha && escala < kJanelaGoleiro && !gol) devolver(world, false);
         return;
     }
-    if (dynamic_cast<RedeEsc*>(&other)) {
-        if (escala == kEscalaLinha && !gol) gol_na_rede(world);
+    if (auto* rede = dynamic_cast<RedeEsc*>(&other)) {
+        if (escala == kEscalaLinha && !gol) {
+            colisao_vel = false;
+            if (pos.y < 115) set_velocity({velocity().x, 0});
+            entrar_na_rede(world, *rede, DesfechoCena::goal);
+        }
         return;
     }
     auto* z = dynamic_cast<ZonaFrontal*>(&other);
     if (!z) return;
     switch (z->tipo) {
-        case ZonaGol::trave:
-            if (escala > kJanelaTraveMin && escala < kJanelaGoleiro && !gol) {
-                tras = true;
-                frente = false;
-                if (!som_trave) som(world, Som::trave);
-                som_trave = true;
-            }
-            break;
         case ZonaGol::rede_cima:
             if (escala == kEscalaLinha && !gol) gol_na_rede_de_cima(world);
             break;
@@ -180,38 +160,13 @@ void BolaCabeca::on_contact(World& world, Instance& other) {
                 para = true;
             }
             break;
-        case ZonaGol::chao:
-            if (z->solida) rebater(z->caixa);
-            if (gol && ++colisao_kike >= 5) {
-                speed = 0;
-                gravity = 0;
-            }
-            break;
-        case ZonaGol::barreira:
-            if (gol) {
-                rebater(z->caixa);
-                z->solida = true;
-            }
-            break;
         case ZonaGol::kike:
             if (z->solida) rebater(z->caixa);
             break;
+        default:
+            zona_do_gol(world, *z);
+            break;
     }
-}
-
-void BolaCabeca::gol_na_rede(World& world) {
-    gol = true;
-    rodar = false;
-    gravity = 1;
-    gravity_direction = 270;
-    som(world, Som::bola_rede);
-    colisao_vel = false;
-    if (pos.y < 115) set_velocity({velocity().x, 0});
-    for (ZonaFrontal* z : world.all<ZonaFrontal>())
-        if (z->tipo == ZonaGol::chao) z->solida = true;
-    depth = -100;
-    if (RedeEsc* r = world.first<RedeEsc>()) r->balancar();
-    marcar_gol(world, DesfechoCena::goal);
 }
 
 void BolaCabeca::gol_na_rede_de_cima(World& world) {
@@ -232,11 +187,6 @@ void BolaCabeca::draw(const World& world, DrawList& out) const {
     // Before the header: press the ball.
     const double k = raio * escala_real(escala) / 80 * 1.5;
     out.picture(pictures::dica_toque(), 0, pos, {k, k}, 0, 0.55 + 0.35 * std::sin(idade * 0.15));
-}
-
-void BolaCabeca::on_left_room(World& world) {
-    if (SombraBolaCabeca* s = world.first<SombraBolaCabeca>()) world.destroy(*s);
-    if (pos.x > 300) encerrar_cena(world, DesfechoCena::miss, kBannerCabeceio);
 }
 
 void build_escanteio_cabeca(World& world) {

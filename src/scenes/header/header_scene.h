@@ -15,10 +15,6 @@ inline constexpr Vec2 kEntradaCabeceio{0, 450};
 inline constexpr double kRaioCabeceio = 35;
 inline constexpr double kForcaMaximaCabeceio = 20;  // px per frame
 inline constexpr int kPassoAfastar = 250;           // depth-scale steps, ten-thousandths
-inline constexpr int kPassoVoltar = 400;
-inline constexpr int kPassoSumir = 200;
-inline constexpr int kEscalaLinha = 3000;  // the goal line
-inline constexpr int kEscalaPerto = 13000;
 
 // goleiro_escanteio: one dive, from the header on.
 class GoleiroEscanteio : public Figurante {
@@ -30,7 +26,7 @@ class GoleiroEscanteio : public Figurante {
     bool final_ = false;  // the dive has ended
 };
 
-// bola_cabeca.
+// The header scene's ball: it flies in, is headed by one press, and meets the goal.
 class BolaCabeca : public BolaProfunda {
   public:
     BolaCabeca();
@@ -40,25 +36,16 @@ class BolaCabeca : public BolaProfunda {
     void on_timer(World& world, int timer) override;
     [[nodiscard]] bool wants_contact(const Instance& other) const override;
     void on_contact(World& world, Instance& other) override;
-    void on_left_room(World& world) override;
     void draw(const World& world, DrawList& out) const override;
 
     bool clique = false;
     double cordenada = 0;
     double cordenadaDir = 0;
-    bool frente = false;
-    bool tras = false;
-    bool diminuir = false;
-    bool gol = false;
     bool terminou = false;
-    int colisao_kike = 0;
-    bool som_bola = false;
-    bool som_trave = false;
     bool colisao_vel = false;  // flying from the thrower's throw
     bool para = false;         // the thrower has thrown
 
   private:
-    void gol_na_rede(World& world);
     void gol_na_rede_de_cima(World& world);
 };
 

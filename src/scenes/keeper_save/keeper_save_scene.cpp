@@ -20,10 +20,6 @@ constexpr int kTimerChute = 1;
 constexpr int kChuteAposEntrada = 90;  // 1.5 s
 constexpr int kFimAposChute = 2 * kFrameRate;
 constexpr double kGiroPorFrame = 0.25;
-constexpr int kPassoVoltar = 400;
-constexpr int kPassoSumir = 200;
-constexpr int kEscalaLinha = 3000;
-constexpr int kEscalaPerto = 13000;
 constexpr double kYLuvaEscondida = 345;
 constexpr Vec2 kLuvaInicio{500, 420};
 
@@ -87,7 +83,7 @@ void MaoGoleiro::draw(const World&, DrawList& out) const {
 
 Shape MaoGoleiro::shape() const { return Shape{{Circle{pos, pictures::kRaioLuva}}}; }
 
-BolaDefesa::BolaDefesa() : BolaProfunda(pictures::kRaioBolaGrande) { depth = 0; }
+BolaDefesa::BolaDefesa() : BolaProfunda(pictures::kRaioBolaGrande, kBannerDefesa) { depth = 0; }
 
 void BolaDefesa::on_create(World& world) {
     Random& dado = world.random();
@@ -146,14 +142,7 @@ void BolaDefesa::on_update(World& world) {
         if (!gol) colisao = kEscalaLinha;
         parar_frente = true;
     }
-    bool na_rede = false;
-    for (const RedeEsc* r : world.all<RedeEsc>()) na_rede = na_rede || overlaps(shape(), r->shape());
-    if (!na_rede && escala <= kEscalaLinha && !gol && pos.y < 300) {
-        escala = std::max(0, escala - kPassoSumir);
-        colisao = std::max(0, colisao - kPassoSumir);
-        diminuir = true;
-        if (escala <= 1000) sumiu = true;
-    }
+    sumir_alem_da_linha(world);
 }
 
 bool BolaDefesa::toca_luva_e_alvo(const World& world) const {
@@ -171,12 +160,7 @@ void BolaDefesa::on_contact(World& world, Instance& other) {
     const DestinoBola* alvo = world.first<DestinoBola>();
     const bool no_alvo = alvo && overlaps(shape(), alvo->shape());
     if (dynamic_cast<MaoGoleiro*>(&other)) {
-        if (no_alvo && !gol) {
-            tras = true;
-            frente = false;
-            if (!som_bola) som(world, Som::bola);
-            som_bola = true;
-        }
+        if (no_alvo && !gol) devolver(world, false);
         return;
     }
     if (RedeEsc* rede = dynamic_cast<RedeEsc*>(&other)) {
@@ -184,56 +168,19 @@ void BolaDefesa::on_contact(World& world, Instance& other) {
         const bool na_luva = luva && overlaps(shape(), luva->shape());
         if (!na_luva && no_alvo && !parar && frente) {
             colisao = kEscalaLinha;
-            rodar = false;
-            gravity = 1;
-            gravity_direction = 270;
-            gol = true;
-            rede->balancar();
-            som(world, Som::bola_rede);
-            for (ZonaFrontal* z : world.all<ZonaFrontal>())
-                if (z->tipo == ZonaGol::chao) z->solida = true;
-            depth = -100;
             parar = true;
-            marcar_gol(world, DesfechoCena::goal_contra);
+            entrar_na_rede(world, *rede, DesfechoCena::goal_contra);
         }
         return;
     }
     auto* z = dynamic_cast<ZonaFrontal*>(&other);
     if (!z) return;
-    switch (z->tipo) {
-        case ZonaGol::trave:
-            if (escala > 3200 && escala < 3800 && !gol) {
-                tras = true;
-                frente = false;
-                if (!som_trave) som(world, Som::trave);
-                som_trave = true;
-            }
-            break;
-        case ZonaGol::chao:
-            if (gol) {
-                girando = false;
-                if (z->solida) rebater(z->caixa);
-                friction = 0.5;
-                if (++colisao_kike >= 5) {
-                    speed = 0;
-                    gravity = 0;
-                }
-            }
-            break;
-        case ZonaGol::barreira:
-            if (gol) {
-                rebater(z->caixa);
-                z->solida = true;
-            }
-            break;
-        default:
-            break;
+    // A scored ball stops spinning and slows on the floor.
+    if (z->tipo == ZonaGol::chao && gol) {
+        girando = false;
+        friction = 0.5;
     }
-}
-
-void BolaDefesa::on_left_room(World& world) {
-    if (SombraBolaCabeca* s = world.first<SombraBolaCabeca>()) world.destroy(*s);
-    if (pos.x > 300) encerrar_cena(world, DesfechoCena::miss, kBannerDefesa);
+    zona_do_gol(world, *z);
 }
 
 void build_defesa_partida(World& world) {

@@ -39,7 +39,7 @@ class MaoGoleiro : public Instance {
     [[nodiscard]] Shape shape() const override;
 };
 
-// bola_defesa.
+// The keeper save's ball: it rolls in, is shot at the target, and meets the glove and the goal.
 class BolaDefesa : public BolaProfunda {
   public:
     BolaDefesa();
@@ -48,19 +48,11 @@ class BolaDefesa : public BolaProfunda {
     void on_timer(World& world, int timer) override;
     [[nodiscard]] bool wants_contact(const Instance& other) const override;
     void on_contact(World& world, Instance& other) override;
-    void on_left_room(World& world) override;
 
     double distancia = 0;
     int escala_bola = 0;
-    bool frente = false;
     bool parar_frente = false;
-    bool tras = false;
-    bool diminuir = false;
-    bool gol = false;
     bool parar = false;
-    int colisao_kike = 0;
-    bool som_bola = false;
-    bool som_trave = false;
     bool chutada = false;
 
   private:

@@ -20,7 +20,6 @@ constexpr int kTimerSerie = 0;     // the end of a run of five pairs, 0.1 s afte
 constexpr int kTimerContagem = 1;  // the countdown before an opponent's kick, a second a step
 constexpr int kFimDaSerie = 6;
 constexpr int kSegundo = kFrameRate;
-constexpr int kEsperaRebote = 60;
 constexpr int kEsperaBanner = 30;
 constexpr Vec2 kCaixaTime{182, 472};
 constexpr Vec2 kCaixaAdv{818, 472};
@@ -35,16 +34,6 @@ GoleiroPenalti* goleiro_em_pe(const World& world) { return world.first<GoleiroPe
 bool vez_do_time(const World& world) {
     const GoleiroPenalti* g = goleiro_em_pe(world);
     return g && !g->do_time;
-}
-
-void copiar(JogadorPenalti& j, const AtributosJogador& a) {
-    j.nome = a.Nome;
-    j.chute = a.Chute;
-    j.velocidade = a.Vel;
-    j.range = a.Range;
-    j.habilidade = a.Hab;
-    j.defesa = a.Def;
-    j.ataque = a.Ata;
 }
 
 BoxMarcaPenalti* caixa(const World& world, bool time) {
@@ -227,7 +216,7 @@ void BoxMarcaPenalti::draw(const World& world, DrawList& out) const {
 void JogadorPenalti::on_update(World& world) {
     const CtrlPenaltis* ctrl = world.first<CtrlPenaltis>();
     if (!ctrl) return;
-    if (ctrl->cobranca_time) copiar(*this, cobrador_da_vez(career(world).habilidades, ctrl->cobrador));
+    if (ctrl->cobranca_time) copiar(cobrador_da_vez(career(world).habilidades, ctrl->cobrador));
     if (ctrl->cobranca_adv) {
         const Faixa f = forca_adversaria(career(world).valores.copa);
         nome.clear();
@@ -294,14 +283,7 @@ void BolaPenalti::on_update(World& world) {
         world.create<MiraBolaFalta>(voo.pouso());
         criouMira = true;
     }
-    if (aberta(world)) {
-        if (saiuRoom)
-            agendar_miss(world, 1);
-        else if (voltando)
-            agendar_miss(world, kEsperaRebote);
-        else if (speed < kVelocidadeParada)
-            agendar_miss(world, 1);
-    }
+    saidas(world);
     profundidade();
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "scenes/free_kick/goal_mouth.h"
+#include "match/scene_attributes.h"
 #include "gamestate/career.h"
 
 namespace hfc {
@@ -76,14 +77,12 @@ class BoxMarcaPenalti : public Instance {
 };
 
 // jogador_penalti: the kicker of either side, never drawn; he shows the player's kicker's panel.
-class JogadorPenalti : public Instance {
+class JogadorPenalti : public Instance, public FichaJogador {
   public:
     JogadorPenalti() { depth = -700; }
     void on_update(World& world) override;
     void draw(const World& world, DrawList& out) const override;
 
-    std::string nome;
-    double chute = 0, velocidade = 0, range = 0, habilidade = 0, defesa = 0, ataque = 0;
     bool dominado = true;
     bool chutou = false;
 };
