@@ -142,7 +142,7 @@ class Bot {
         const World& w = d.game().world();
         const Vec2 v = w.view_pos();
         const Vec2 vista = w.geometry().view_size;
-        const int sala = d.room();
+        const Room sala = d.room();
         if (!mira_) {
             // Presses at random: half of them near the ball, the rest anywhere, held a little while.
             const Instance* bola = nullptr;
@@ -157,13 +157,13 @@ class Bot {
             toque_ao_acaso(at, dado_.whole(1, 20));
             return;
         }
-        if (sala == static_cast<int>(Room::partida))
+        if (sala == Room::partida)
             planejar_partida(w);
-        else if (sala == static_cast<int>(Room::partida_escanteio))
+        else if (sala == Room::partida_escanteio)
             planejar_escanteio(w);
-        else if (sala == static_cast<int>(Room::escanteio_cabeca))
+        else if (sala == Room::escanteio_cabeca)
             planejar_cabeceio(w);
-        else if (sala == static_cast<int>(Room::defesa_partida))
+        else if (sala == Room::defesa_partida)
             planejar_defesa(w);
         if (fila_.vazia()) esperar(1);
     }

@@ -35,8 +35,7 @@ constexpr long kQuadrosPorSala = 60 * 60 * 15;     // 15 minutes in one screen o
 constexpr long kQuadrosPorPartida = 60 * 60 * 40;  // a match with its scenes
 constexpr int kUmaReaberturaEm = 4000;             // actions between quits, on average
 
-int sala(Room r) { return static_cast<int>(r); }
-bool entre(int s, Room a, Room b) { return s >= sala(a) && s <= sala(b); }
+bool entre(Room s, Room a, Room b) { return s >= a && s <= b; }
 
 double valor(Familia f, int indice) {
     if (const Jogador* j = entrada_jogador(f, indice)) return j->ataque + j->defesa;
@@ -169,7 +168,7 @@ class Carreira {
 
     int falhar(const std::string& e) {
         std::printf("career seed %llu FAILED in room %d, season %d: %s\n", static_cast<unsigned long long>(semente_),
-                    s_.d().room(), temporada_, e.c_str());
+                    static_cast<int>(s_.d().room()), temporada_, e.c_str());
         std::string textos;
         for (const std::string& t : s_.d().texts()) textos += " '" + t + "'";
         std::printf("  drawn:%s\n", textos.c_str());
@@ -207,12 +206,12 @@ class Carreira {
     }
 
     void passo() {
-        const int agora = s_.d().room();
+        const Room agora = s_.d().room();
         if (agora != sala_) {
             if (depurar_) {
                 const Context& ctx = s_.d().game().context();
-                std::printf("  room %d -> %d money %.0f\n", sala_, agora,
-                            ctx.slot ? ctx.slot->career.valores.Money : 0.0);
+                std::printf("  room %d -> %d money %.0f\n", sala_ ? static_cast<int>(*sala_) : -1,
+                            static_cast<int>(agora), ctx.slot ? ctx.slot->career.valores.Money : 0.0);
             }
             sala_ = agora;
             desde_ = s_.quadros();
@@ -224,7 +223,7 @@ class Carreira {
         }
         if (dado_.whole(1, kUmaReaberturaEm) == 1) {
             s_.reabrir();
-            sala_ = -1;
+            sala_.reset();
             negocio_.reset();
             return;
         }
@@ -233,7 +232,7 @@ class Carreira {
             partida_(agora);
             return;
         }
-        switch (static_cast<Room>(agora)) {
+        switch (agora) {
             case Room::inicial:
                 if (!clicar_texto("START")) s_.esperar();
                 return;
@@ -300,7 +299,7 @@ class Carreira {
         }
         // The cup brackets and the screens the bot only looks at.
         s_.esperar(dado_.whole(5, 40));
-        if (agora == sala(Room::uniforme) && dado_.whole(0, 1) == 0) {
+        if (agora == Room::uniforme && dado_.whole(0, 1) == 0) {
             s_.clicar({dado_.real(0, 1000), dado_.real(0, 560)});
             return;
         }
@@ -520,8 +519,8 @@ class Carreira {
         voltar();
     }
 
-    void partida_(int agora) {
-        if (agora == sala(Room::jogo) || agora == sala(Room::jogoCOPA)) {
+    void partida_(Room agora) {
+        if (agora == Room::jogo || agora == Room::jogoCOPA) {
             // A weaker club defends, a stronger one attacks; the lit button shows the stance.
             const Valores& v = carreira().valores;
             const char* postura = v.ataque + v.defesa < v.ataqueA + v.defesaA ? "DEFENSE" : "ATTACK";
@@ -548,8 +547,8 @@ class Carreira {
     int pais_;
     std::string nome_;
     std::optional<Negocio> negocio_;
-    int tentativas_ = 0;  // presses in the shop for the deal: a refused deal is given up
-    int sala_ = -1;
+    int tentativas_ = 0;        // presses in the shop for the deal: a refused deal is given up
+    std::optional<Room> sala_;  // none before the first look and after a reopening
     long desde_ = 0;
     int temporada_ = 0;
     int lugar_ = 0;

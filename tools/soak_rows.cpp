@@ -20,8 +20,8 @@ constexpr int kLimiteQuadros = 40000;  // an attempt longer than this (11 minute
 // Where an attempt that did not end stood, for whoever looks into it.
 void descrever_parada(test::Driver& d) {
     const World& w = d.game().world();
-    std::fprintf(stderr, "  stuck in room %d, attempt decided %d, banners %zu\n", d.room(), cena_encerrada(w),
-                 w.all<Banner>().size());
+    std::fprintf(stderr, "  stuck in room %d, attempt decided %d, banners %zu\n", static_cast<int>(d.room()),
+                 cena_encerrada(w), w.all<Banner>().size());
     if (const auto* b = w.first<BolaDeChute>())
         std::fprintf(stderr, "  ball (%.0f, %.0f) height %.1f speed %.2f aim %d drag %d picker %d\n", b->pos.x,
                      b->pos.y, b->voo.height, b->speed, b->mira_aberta(w), b->chutar, w.exists<Seletor>());
@@ -33,10 +33,9 @@ void descrever_parada(test::Driver& d) {
 
 void jogar_tentativas(Linha& linha, test::Driver& d, int n, const std::function<void(test::Driver&)>& abrir,
                       const std::function<void(test::Driver&)>& quadro) {
-    const int jogo = static_cast<int>(Room::jogo);
     for (int i = 0; i < n; ++i) {
         const Cronometro* relogio = d.game().world().first<Cronometro>();
-        if (!relogio || d.room() != jogo) {
+        if (!relogio || d.room() != Room::jogo) {
             linha.erros.push_back("not in the match room before play " + std::to_string(i));
             return;
         }
@@ -46,7 +45,7 @@ void jogar_tentativas(Linha& linha, test::Driver& d, int n, const std::function<
         std::set<std::uint64_t> vistos;
         std::optional<DesfechoCena> resultado;
         int quadros = 0;
-        while (d.room() != jogo && quadros < kLimiteQuadros) {
+        while (d.room() != Room::jogo && quadros < kLimiteQuadros) {
             quadro(d);
             quadros += 1;
             for (const Banner* b : d.game().world().all<Banner>()) {
@@ -55,7 +54,7 @@ void jogar_tentativas(Linha& linha, test::Driver& d, int n, const std::function<
             }
         }
         linha.jogos += 1;
-        if (d.room() != jogo) {
+        if (d.room() != Room::jogo) {
             descrever_parada(d);
             linha.stuck += 1;
             linha.erros.push_back(linha.cena + ": play " + std::to_string(i) + " did not end");

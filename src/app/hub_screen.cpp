@@ -9,8 +9,8 @@
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "art/front_art.h"
+#include "art/play_sound.h"
 #include "art/season_art.h"
-#include "art/sounds.h"
 #include "art/ui_pictures.h"
 
 namespace hfc {
@@ -86,7 +86,7 @@ class DivisionBadge : public Instance {
     }
     void on_update(World& world) override { frame = career(world).valores.divisao - 1; }
     void on_press(World& world, int touch, Vec2) override {
-        if (touch == 0) world.play(static_cast<int>(Som::click));
+        if (touch == 0) play_sound(world, Som::click);
     }
     void on_release(World& world, int touch, Vec2) override {
         if (touch == 0) go_to(world, Room::classificacao);
@@ -107,12 +107,12 @@ class CupBadge : public Instance {
         alpha = v.caiu ? 0.8 : 1;
     }
     void on_press(World& world, int touch, Vec2) override {
-        if (touch == 0) world.play(static_cast<int>(Som::click));
+        if (touch == 0) play_sound(world, Som::click);
     }
     void on_release(World& world, int touch, Vec2) override {
         const Valores& v = career(world).valores;
         if (touch != 0 || v.caiu || v.ganhou) return;
-        go_to(world, static_cast<Room>(static_cast<int>(Room::copa1_class) + v.copa - 1));
+        go_to(world, sala_chave(v.copa));
     }
 };
 

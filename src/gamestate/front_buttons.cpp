@@ -1,7 +1,7 @@
 // Sound and language buttons.
 #include "gamestate/front_buttons.h"
 
-#include "art/sounds.h"
+#include "art/play_sound.h"
 #include "art/ui_pictures.h"
 #include "runtime/world.h"
 
@@ -30,7 +30,7 @@ LanguageButton::LanguageButton(Settings& settings, int idioma) : settings_(setti
 void LanguageButton::on_update(World&) { frame = settings_.idioma == idioma_ ? 1 : 0; }
 
 void LanguageButton::on_press(World& world, int touch, Vec2) {
-    if (touch == 0) world.play(static_cast<int>(Som::click));
+    if (touch == 0) play_sound(world, Som::click);
 }
 
 void LanguageButton::on_release(World&, int touch, Vec2) {

@@ -11,7 +11,7 @@
 #include "ui/label.h"
 #include "ui/number_text.h"
 #include "art/market_art.h"
-#include "art/sounds.h"
+#include "art/play_sound.h"
 
 namespace hfc {
 
@@ -23,8 +23,6 @@ constexpr Tri kNao{"NO", "NAO", "NO"};
 constexpr double kButtonScale = 0.65;
 constexpr Vec2 kYesOffset{-100, 84};  // YES at (400, 365) and NO at (600, 365) of the view
 constexpr Vec2 kNoOffset{100, 84};
-
-void play(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 MessageBox& open(World& world, MessageBox::Tipo tipo, Familia f, int indice, int lugar, double premio = 0) {
     const Vec2 at = world.view_pos() + (tipo == MessageBox::Tipo::premio ? kPrizeBoxAt : kBoxAt);
@@ -71,7 +69,7 @@ void MessageBox::answer(World& world, bool sim) {
     if (tipo_ == Tipo::compra) {
         switch (comprar(c, familia_, indice_, ctx.settings.idioma)) {
             case Desfecho::feito:
-                play(world, Som::dinheiro);
+                play_sound(world, Som::dinheiro);
                 break;
             case Desfecho::sem_lugar:
                 show_limit_notice(world, familia_);
@@ -83,7 +81,7 @@ void MessageBox::answer(World& world, bool sim) {
                 break;
         }
     } else if (tipo_ == Tipo::venda && vender(c, familia_, lugar_) == Desfecho::feito) {
-        play(world, Som::dinheiro);
+        play_sound(world, Som::dinheiro);
     }
 }
 
@@ -132,7 +130,7 @@ DialogButton::DialogButton(Handle box, bool sim) : box_(box), sim_(sim) {
 void DialogButton::on_press(World& world, int touch, Vec2) {
     if (touch != 0) return;
     frame = 1;
-    play(world, Som::click);
+    play_sound(world, Som::click);
 }
 
 void DialogButton::on_leave(World&) { frame = 0; }

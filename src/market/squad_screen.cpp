@@ -12,7 +12,7 @@
 #include "gamestate/context.h"
 #include "ui/label.h"
 #include "art/market_art.h"
-#include "art/sounds.h"
+#include "art/play_sound.h"
 
 namespace hfc {
 
@@ -68,7 +68,7 @@ void PositionTab::hide_place_cards(World& world) const {
 void PositionTab::on_press(World& world, int touch, Vec2) {
     if (touch != 0) return;
     frame = 1;
-    world.play(static_cast<int>(Som::click));
+    play_sound(world, Som::click);
     hide_place_cards(world);
 }
 

@@ -25,7 +25,7 @@ void StatusBar::draw(const World& world, DrawList& out) const {
     if (!ctx.slot) return;
     const Valores& v = ctx.slot->career.valores;
     const Vec2 view = world.view_pos();
-    const bool estadio = world.room() == static_cast<int>(Room::loja_estadio);
+    const bool estadio = current_room(world) == Room::loja_estadio;
     out.picture(pictures::status_bar(), estadio ? 1 : 0, view + Vec2{0, pictures::kBarraTopo});
     // Only the cash can hold a fraction, and it is shown rounded down.
     if (estadio) {

@@ -9,8 +9,8 @@
 #include "ui/label.h"
 #include "ui/number_text.h"
 #include "ui/tri.h"
+#include "art/play_sound.h"
 #include "art/scene_art.h"
-#include "art/sounds.h"
 
 namespace hfc {
 
@@ -200,7 +200,7 @@ void Seletor::on_press(World& world, int touch, Vec2 at) {
     bola->chutar2 = true;
     world.destroy(*this);
     world.create<MouseClickEfeito>(at);
-    world.play(static_cast<int>(Som::bola));
+    play_sound(world, Som::bola);
     bola->ao_escolher(world);
 }
 

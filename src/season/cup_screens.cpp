@@ -1,8 +1,6 @@
 // What stands on a cup screen.
 #include "season/cup_screens.h"
 
-#include <algorithm>
-
 #include "season/club_records.h"
 #include "season/cup_bracket.h"
 #include "season/cup_controller.h"
@@ -15,12 +13,6 @@
 #include "art/season_art.h"
 
 namespace hfc {
-
-Room sala_copa(int nivel) { return static_cast<Room>(static_cast<int>(Room::copa1) + std::clamp(nivel, 1, 6) - 1); }
-
-Room sala_chave(int nivel) {
-    return static_cast<Room>(static_cast<int>(Room::copa1_class) + std::clamp(nivel, 1, 6) - 1);
-}
 
 void build_cup_screen(World& world, int nivel, bool chave) {
     clubes(world);

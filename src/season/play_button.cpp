@@ -41,7 +41,7 @@ void PlayButton::on_release(World& world, int touch, Vec2 at) {
         mostrar_aviso(world, Aviso::precisa_time);
         return;
     }
-    go_to(world, world.room() == static_cast<int>(Room::times) ? Room::jogo : Room::jogoCOPA);
+    go_to(world, current_room(world) == Room::times ? Room::jogo : Room::jogoCOPA);
 }
 
 void PlayButton::draw(const World& world, DrawList& out) const {

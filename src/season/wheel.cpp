@@ -13,7 +13,7 @@
 #include "ui/label.h"
 #include "ui/number_text.h"
 #include "art/bank_art.h"
-#include "art/sounds.h"
+#include "art/play_sound.h"
 
 namespace hfc {
 
@@ -47,7 +47,7 @@ class BotaoGirar : public Instance {
     void on_press(World& world, int touch, Vec2) override {
         if (touch != 0) return;
         frame = 1;
-        if (career(world).status.rodadas_falta == 0) world.play(static_cast<int>(Som::click));
+        if (career(world).status.rodadas_falta == 0) play_sound(world, Som::click);
     }
     void on_leave(World&) override { frame = 0; }
     void on_release(World& world, int touch, Vec2) override {

@@ -6,7 +6,7 @@
 #include "story/letters.h"
 #include "story/story_type.h"
 #include "gamestate/context.h"
-#include "art/sounds.h"
+#include "art/play_sound.h"
 
 namespace hfc {
 
@@ -27,7 +27,7 @@ void BotaoEscolherCarta::on_update(World& world) {
 }
 
 void BotaoEscolherCarta::on_press(World& world, int touch, Vec2) {
-    if (touch == 0 && carta_desbloqueada(career(world), carta)) world.play(static_cast<int>(Som::click));
+    if (touch == 0 && carta_desbloqueada(career(world), carta)) play_sound(world, Som::click);
 }
 
 void BotaoEscolherCarta::on_release(World& world, int touch, Vec2) {

@@ -171,7 +171,7 @@ TEST(ShotScene, TheOwnGoalIsOnlyItsMouth) {
             << onde;
         EXPECT_EQ(b.gol, caso.contra) << onde;
         EXPECT_NEAR(angle_difference(b.direction, 180), 0, 1e-9) << onde << ": nothing turns it";
-        for (const int som : c.d.take_sounds()) EXPECT_NE(som, static_cast<int>(Som::trave)) << onde;
+        for (const Som som : c.d.take_sounds()) EXPECT_NE(som, Som::trave) << onde;
     }
 }
 

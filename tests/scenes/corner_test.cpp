@@ -49,7 +49,7 @@ TEST(Corner, TheTakerHoldsTheBallUntilTheKickAndTheCornerIsKickedOnce) {
     e.d.wait(2);
     EXPECT_GT(e.bola->speed, 0);
     // Whatever happens next, a press at the ball begins no second aim.
-    for (int i = 0; i < 200 && e.d.room() == static_cast<int>(Room::partida_escanteio); ++i) {
+    for (int i = 0; i < 200 && e.d.room() == Room::partida_escanteio; ++i) {
         e.d.click(test::bola_na_vista(e.w()));
         EXPECT_FALSE(e.w().exists<Seletor>());
     }
@@ -88,7 +88,7 @@ TEST(Corner, ALowCrossMetInTheAreaOpensTheHeaderUnlessTheAttemptIsOver) {
         e.bola->saiu = c.saiu;
         if (c.banner) encerrar_cena(e.w(), DesfechoCena::miss, kBannerEscanteio);
         e.d.wait(1);
-        EXPECT_EQ(e.d.room() == static_cast<int>(Room::escanteio_cabeca), c.cabeceio) << c.gol << c.saiu << c.banner;
+        EXPECT_EQ(e.d.room() == Room::escanteio_cabeca, c.cabeceio) << c.gol << c.saiu << c.banner;
     }
 }
 

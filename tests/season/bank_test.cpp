@@ -79,7 +79,7 @@ TEST(Bank, TheCounterSwitchesModesAndOpensInLoanMode) {
     d.click({500, 170});
     d.click({500, 462});  // the hub's PLAY: the events screen
     d.click({250, 200});
-    ASSERT_EQ(d.room(), static_cast<int>(Room::banco));
+    ASSERT_EQ(d.room(), Room::banco);
     const Valores& v = context(d.game().world()).slot->career.valores;
 
     EXPECT_TRUE(d.shows("Loan amount: (5% interest per round)"));
@@ -98,7 +98,7 @@ TEST(Bank, TheCounterSwitchesModesAndOpensInLoanMode) {
     EXPECT_EQ(v.Money, 1000);
 
     d.click({950, 42});
-    ASSERT_EQ(d.room(), static_cast<int>(Room::eventos));
+    ASSERT_EQ(d.room(), Room::eventos);
     d.click({250, 200});
     EXPECT_TRUE(d.shows("Loan amount: (5% interest per round)"));
     EXPECT_TRUE(d.shows("100.000$"));

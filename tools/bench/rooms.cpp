@@ -244,7 +244,7 @@ std::vector<Figure> measure_rooms() {
     }
     SDL_Window* window =
         SDL_CreateWindow("heirloom-bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
-    std::map<int, Samples> rooms;
+    std::map<Room, Samples> rooms;
     if (window && SDL_GetWindowSurface(window)) {
         for (const Case& c : cases()) {
             Driver d(1, c.files);
@@ -258,7 +258,7 @@ std::vector<Figure> measure_rooms() {
             auto timed = [&](const Step& step) {
                 std::this_thread::sleep_until(due);
                 due = std::max(due + period, Clock::now());
-                const int before = d.room();
+                const Room before = d.room();
                 const auto t0 = Clock::now();
                 step(d);
                 const auto t1 = Clock::now();
@@ -274,9 +274,8 @@ std::vector<Figure> measure_rooms() {
                 }
             };
             timed(c.enter);
-            for (int i = 0; i < kEntryLimit && d.room() != static_cast<int>(c.room); ++i)
-                timed([](Driver& dd) { dd.wait(1); });
-            if (d.room() != static_cast<int>(c.room))
+            for (int i = 0; i < kEntryLimit && d.room() != c.room; ++i) timed([](Driver& dd) { dd.wait(1); });
+            if (d.room() != c.room)
                 std::fprintf(stderr, "heirloom-bench: %s was not reached\n", kRoomNames[static_cast<int>(c.room)]);
             for (int i = 0; i < kSteadyFrames; ++i) timed([&](Driver& dd) { c.play ? c.play(dd, i) : dd.wait(1); });
         }
@@ -291,7 +290,7 @@ std::vector<Figure> measure_rooms() {
         const double first = s.first.empty() ? -1 : *std::max_element(s.first.begin(), s.first.end());
         const double p99 = percentile(s.steady, 0.99);
         const double max = s.steady.empty() ? -1 : *std::max_element(s.steady.begin(), s.steady.end());
-        const char* name = room >= 0 && room < kRoomCount ? kRoomNames[room] : "?";
+        const char* name = kRoomNames[static_cast<int>(room)];
         std::printf("%-22s %8.2f %8.2f %8.2f %8.2f %7zu\n", name, first, p99, max, percentile(s.logic, 0.99),
                     s.steady.size());
         if (first > worst_first) worst_first = first, first_room = name;

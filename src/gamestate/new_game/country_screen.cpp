@@ -6,7 +6,7 @@
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "art/new_game_art.h"
-#include "art/sounds.h"
+#include "art/play_sound.h"
 
 namespace hfc {
 
@@ -27,7 +27,7 @@ CountryButton::CountryButton(const Settings& settings, int pais_) : pais(pais_),
 }
 
 void CountryButton::on_press(World& world, int touch, Vec2) {
-    if (touch == 0) world.play(static_cast<int>(Som::click));
+    if (touch == 0) play_sound(world, Som::click);
 }
 
 void CountryButton::on_release(World& world, int touch, Vec2) {

@@ -12,7 +12,7 @@
 #include "ui/label.h"
 #include "art/fonts.h"
 #include "art/new_game_art.h"
-#include "art/sounds.h"
+#include "art/play_sound.h"
 #include "runtime/utf8.h"
 
 namespace hfc {
@@ -20,8 +20,6 @@ namespace hfc {
 namespace {
 
 constexpr double kLabelSize = 28;
-
-void type_sound(World& world) { world.play(static_cast<int>(Som::tecla)); }
 
 std::string in_case(const std::string& s, bool upper) {
     std::string out = s;
@@ -106,7 +104,7 @@ void CharacterKey::on_update(World& world) {
     if (fires(world)) {
         world.typed_text() += currentKey;
         if (kb->altLock == 0) kb->capsLock = 0;
-        type_sound(world);
+        play_sound(world, Som::tecla);
     }
 }
 
@@ -135,7 +133,7 @@ void CapsKey::on_update(World& world) {
     set_pressed(held_on(world));
     if (fires(world)) {
         kb->capsLock = kb->capsLock == 1 ? 0 : 1;
-        type_sound(world);
+        play_sound(world, Som::tecla);
     }
 }
 
@@ -156,7 +154,7 @@ void ModeKey::on_update(World& world) {
     if (fires(world)) {
         kb->altLock = kb->altLock == 1 ? 0 : 1;
         kb->capsLock = 0;
-        type_sound(world);
+        play_sound(world, Som::tecla);
     }
 }
 
@@ -176,14 +174,14 @@ void DeleteKey::on_update(World& world) {
         if (++holdTimer > kRepeatAfter) {
             holdTimer -= kRepeatEvery;
             drop_last_character(world.typed_text());
-            type_sound(world);
+            play_sound(world, Som::tecla);
         }
     } else {
         holdTimer = 0;
     }
     if (fires(world)) {
         drop_last_character(world.typed_text());
-        type_sound(world);
+        play_sound(world, Som::tecla);
     }
 }
 
@@ -203,7 +201,7 @@ void SpaceBar::on_update(World& world) {
     set_pressed(held_on(world));
     if (fires(world)) {
         world.typed_text() += ' ';
-        type_sound(world);
+        play_sound(world, Som::tecla);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "gamestate/new_game/name_field.h"
 #include "ui/decor.h"
 #include "art/new_game_art.h"
-#include "art/sounds.h"
+#include "art/play_sound.h"
 #include "art/ui_pictures.h"
 
 namespace hfc {
@@ -21,7 +21,7 @@ constexpr Tri kStart{"START", "START", "START"};
 bool named(const std::string& nome) { return !nome.empty() && nome != kPlaceholderName; }
 
 void start(World& world) {
-    world.play(static_cast<int>(Som::click));
+    play_sound(world, Som::click);
     if (named(career(world).valores.nome)) go_to(world, Room::historia);
 }
 

@@ -1,7 +1,7 @@
 // The uniform arrows.
 #include "gamestate/uniform/uniform_arrow.h"
 
-#include "art/sounds.h"
+#include "art/play_sound.h"
 #include "art/uniform_art.h"
 
 namespace hfc {
@@ -16,7 +16,7 @@ void UniformArrow::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
     for (UniformPicker* picker : world.all<UniformPicker>())
         if (picker->peca() == peca_) picker->step(passo_);
-    world.play(static_cast<int>(Som::click));
+    play_sound(world, Som::click);
 }
 
 }  // namespace hfc

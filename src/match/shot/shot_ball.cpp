@@ -5,8 +5,8 @@
 
 #include "match/banner.h"
 #include "match/shot/shot_scene.h"
+#include "art/play_sound.h"
 #include "art/scene_art.h"
-#include "art/sounds.h"
 
 namespace hfc {
 
@@ -21,8 +21,6 @@ constexpr double kAlturaGoleiro = 50;
 constexpr double kAlturaEspalmar = 70;
 constexpr Vec2 kMiraPosteCima{1570, 300};
 constexpr Vec2 kMiraPosteBaixo{1605, 365};
-
-void tocar(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 // A random whole number from 16 up to the kicker's strength (at most `teto`), halved; a weaker kicker passes at
 // half his strength.
@@ -124,7 +122,7 @@ void BolaPartida::jogada_automatica(World& world, JogadorPartida& j) {
     j.correr = false;
     j.speed = 0;
     j.chutando = true;
-    tocar(world, Som::bola);
+    play_sound(world, Som::bola);
 }
 
 void BolaPartida::on_update(World& world) {
@@ -147,7 +145,7 @@ void BolaPartida::on_update(World& world) {
     // 3. Opponent touch.
     if (a && !a->dominado && h <= kAlturaToque && overlaps(circulo, a->shape())) {
         a->dominado = true;
-        tocar(world, Som::bola);
+        play_sound(world, Som::bola);
         if (speed > 0) {
             if (h > kAlturaCabeca)
                 a->cabeceando = true;
@@ -179,7 +177,7 @@ void BolaPartida::on_update(World& world) {
     if (gol_adversario.toca(PecaGol::fundo, circulo) && !miss_existe && hh <= kAlturaGol && gol) {
         parar_bola(*this);
         colidiu = true;
-        if (!som_rede) tocar(world, Som::bola_rede);
+        if (!som_rede) play_sound(world, Som::bola_rede);
         if (!som_rede)
             if (GolDesenho* g = gol_mais_perto(world, pos)) g->balancar();
         som_rede = true;
@@ -221,14 +219,14 @@ void BolaPartida::on_update(World& world) {
         g.rebater(*this, PecaGol::travessao);
         colidiu = true;
         g.travessao_armado = false;
-        if (!som_trave) tocar(world, Som::trave);
+        if (!som_trave) play_sound(world, Som::trave);
         som_trave = true;
     }
     if (g.postes_armados && hh <= kAlturaGol && g.toca(PecaGol::postes, circulo)) {
         g.rebater(*this, PecaGol::postes);
         colidiu = true;
         g.postes_armados = false;
-        if (!som_trave) tocar(world, Som::trave);
+        if (!som_trave) play_sound(world, Som::trave);
         som_trave = true;
     }
     // 11. Out.
@@ -246,18 +244,18 @@ void BolaPartida::on_update(World& world) {
         if (k->adversario) {
             if (hh <= kAlturaGoleiro) {
                 parar_bola(*this);
-                if (!som_bola) tocar(world, Som::bola);
+                if (!som_bola) play_sound(world, Som::bola);
                 som_bola = true;
                 if (!gol && primeiro_chute) encerrar(world, DesfechoCena::miss);
             } else if (hh < kAlturaEspalmar && !colidiu) {
                 chutar_bola(*this, voo, dado.whole(0, 10), 4, 6, curvaChute);
-                if (!som_bola) tocar(world, Som::bola);
+                if (!som_bola) play_sound(world, Som::bola);
                 som_bola = true;
                 k->pularCima = true;
                 if (!gol && primeiro_chute) encerrar(world, DesfechoCena::miss);
             }
         } else if (hh <= kAlturaGoleiro) {
-            if (!som_bola) tocar(world, Som::bola);
+            if (!som_bola) play_sound(world, Som::bola);
             som_bola = true;
             chutar_bola(*this, voo, dado.whole(0, 10), 5, 7, curvaChute);
             alguemChutou = true;

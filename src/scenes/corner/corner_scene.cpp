@@ -8,8 +8,8 @@
 #include "gamestate/context.h"
 #include "ui/decor.h"
 #include "art/pitch_art.h"
+#include "art/play_sound.h"
 #include "art/scene_art.h"
-#include "art/sounds.h"
 
 namespace hfc {
 
@@ -28,8 +28,6 @@ constexpr double kAlturaEspalmar = 70;
 constexpr double kSombraAngulo = 315;
 constexpr double kSombraAlpha = 0.2;
 constexpr Vec2 kGoleiroCasa{945, 310};
-
-void tocar(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 double escala_do_y(double y) { return 0.8 + std::min(y / 650, 0.2); }
 
@@ -238,7 +236,7 @@ void BolaEscanteio::chute_automatico(World& world, JogadorEscanteio& j, int pont
     const Vec2 alvo = ponto_chute(dado.whole(1, pontos));
     const double rumo = direction_to(j.pos, alvo) + dado.whole(-3, 3);
     chutar_bola(*this, voo, rumo, velocidade_do_chute(dado, j.chute), dado.real(s0, s1), curvaChute);
-    tocar(world, Som::bola);
+    play_sound(world, Som::bola);
     j.dominado = true;
     alguemChutou = true;
 }
@@ -262,7 +260,7 @@ void BolaEscanteio::on_update(World& world) {
             a->chutando = true;
         else
             a->cabeceando = true;
-        tocar(world, Som::bola);
+        play_sound(world, Som::bola);
         chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(3, 7), dado.whole(3, 7), curvaChute);
         a->dominado = true;
         zaga_tirou = true;
@@ -299,7 +297,7 @@ void BolaEscanteio::on_update(World& world) {
     if (gol_lateral.toca(PecaGol::fundo, circulo) && hh <= kAlturaGol && gol) {
         parar_bola(*this);
         colidiu = true;
-        if (!som_rede) tocar(world, Som::bola_rede);
+        if (!som_rede) play_sound(world, Som::bola_rede);
         if (!som_rede)
             if (GolDesenho* g = gol_mais_perto(world, pos)) g->balancar();
         som_rede = true;
@@ -308,13 +306,13 @@ void BolaEscanteio::on_update(World& world) {
     if (gol_lateral.toca(PecaGol::lado_baixo, circulo) && hh <= kAlturaGol) {
         parar_bola(*this);
         colidiu = true;
-        if (!som_trave) tocar(world, Som::trave);
+        if (!som_trave) play_sound(world, Som::trave);
         som_trave = true;
     }
     if (gol_lateral.toca(PecaGol::lado_cima, circulo) && hh <= kAlturaGol && gol && !saiu) {
         parar_bola(*this);
         colidiu = true;
-        if (!som_trave) tocar(world, Som::trave);
+        if (!som_trave) play_sound(world, Som::trave);
         som_trave = true;
     }
     // 10. Mouth.
@@ -333,13 +331,13 @@ void BolaEscanteio::on_update(World& world) {
     if (hh > kAlturaGol && hh < kAlturaSobre && gol_lateral.toca(PecaGol::travessao, circulo)) {
         gol_lateral.rebater(*this, PecaGol::travessao);
         colidiu = true;
-        if (!som_trave) tocar(world, Som::trave);
+        if (!som_trave) play_sound(world, Som::trave);
         som_trave = true;
     }
     if (hh <= kAlturaGol && gol_lateral.toca(PecaGol::postes, circulo)) {
         gol_lateral.rebater(*this, PecaGol::postes);
         colidiu = true;
-        if (!som_trave) tocar(world, Som::trave);
+        if (!som_trave) play_sound(world, Som::trave);
         som_trave = true;
     }
     // 13. Out.
@@ -363,7 +361,7 @@ void BolaEscanteio::on_update(World& world) {
         if (limpou) {
             if (a) a->dominado = true;
             zaga_tirou = true;
-            tocar(world, Som::bola);
+            play_sound(world, Som::bola);
             alguemChutou = true;
         }
     }

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "gamestate/context.h"
+#include "art/play_sound.h"
 #include "art/scene_art.h"
-#include "art/sounds.h"
 
 namespace hfc {
 
@@ -126,7 +126,7 @@ void BolaFalta::barreira(World& world) {
     if (!barreira_tocada(world, shape())) return;
     verificou_barreira = true;
     if (!barreira_tocada(world, circulo_desenhado())) return;
-    world.play(static_cast<int>(Som::bola));
+    play_sound(world, Som::bola);
     voltando = true;
     parar_bola(*this);
 }

@@ -6,8 +6,8 @@
 
 #include "match/kick_input.h"
 #include "art/pitch_art.h"
+#include "art/play_sound.h"
 #include "art/scene_art.h"
-#include "art/sounds.h"
 
 namespace hfc {
 
@@ -25,8 +25,6 @@ constexpr double kYGoleiro = 372;
 constexpr int kJanelaGoleiro = 3800;  // the keeper reaches a ball between the line and this depth
 constexpr int kJanelaTraveMin = 3200;
 constexpr int kAlcanceVeloc = 3500;
-
-void som(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 }  // namespace
 
@@ -76,7 +74,7 @@ void BolaCabeca::on_press(World& world, int touch, Vec2 at) {
     cordenada = std::min(distance(pos, at), kForcaMaximaCabeceio);
     cordenadaDir = direction_to(pos, at);
     world.create<MouseClickEfeito>(at);
-    som(world, Som::bola);
+    play_sound(world, Som::bola);
     gravity = kGravidadeCabeceio;
     direction = wrap_degrees(cordenadaDir + 180);
     speed = cordenada;
@@ -149,7 +147,7 @@ void BolaCabeca::on_contact(World& world, Instance& other) {
         if (escala > kEscalaLinha && escala < kJanelaGoleiro && !gol) {
             tras = true;
             frente = false;
-            if (!som_bola) som(world, Som::bola);
+            if (!som_bola) play_sound(world, Som::bola);
             som_bola = true;
         }
         return;
@@ -165,7 +163,7 @@ void BolaCabeca::on_contact(World& world, Instance& other) {
             if (escala > kJanelaTraveMin && escala < kJanelaGoleiro && !gol) {
                 tras = true;
                 frente = false;
-                if (!som_trave) som(world, Som::trave);
+                if (!som_trave) play_sound(world, Som::trave);
                 som_trave = true;
             }
             break;
@@ -204,7 +202,7 @@ void BolaCabeca::gol_na_rede(World& world) {
     rodar = false;
     gravity = 1;
     gravity_direction = 270;
-    som(world, Som::bola_rede);
+    play_sound(world, Som::bola_rede);
     colisao_vel = false;
     if (pos.y < 115) set_velocity({velocity().x, 0});
     for (ZonaFrontal* z : world.all<ZonaFrontal>())

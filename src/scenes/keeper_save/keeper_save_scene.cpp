@@ -7,8 +7,8 @@
 #include "match/kick_input.h"
 #include "gamestate/context.h"
 #include "art/pitch_art.h"
+#include "art/play_sound.h"
 #include "art/scene_art.h"
-#include "art/sounds.h"
 
 namespace hfc {
 
@@ -26,8 +26,6 @@ constexpr int kEscalaLinha = 3000;
 constexpr int kEscalaPerto = 13000;
 constexpr double kYLuvaEscondida = 345;
 constexpr Vec2 kLuvaInicio{500, 420};
-
-void som(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 }  // namespace
 
@@ -101,7 +99,7 @@ void BolaDefesa::on_create(World& world) {
 void BolaDefesa::chutar(World& world) {
     const DestinoBola* alvo = world.first<DestinoBola>();
     world.create<MouseClickEfeito>(pos);
-    som(world, Som::bola);
+    play_sound(world, Som::bola);
     const Vec2 destino = alvo ? alvo->pos : Vec2{500, 200};
     distancia = distance(pos, destino);
     escala_bola = encolhimento_por_distancia(distancia);
@@ -174,7 +172,7 @@ void BolaDefesa::on_contact(World& world, Instance& other) {
         if (no_alvo && !gol) {
             tras = true;
             frente = false;
-            if (!som_bola) som(world, Som::bola);
+            if (!som_bola) play_sound(world, Som::bola);
             som_bola = true;
         }
         return;
@@ -189,7 +187,7 @@ void BolaDefesa::on_contact(World& world, Instance& other) {
             gravity_direction = 270;
             gol = true;
             rede->balancar();
-            som(world, Som::bola_rede);
+            play_sound(world, Som::bola_rede);
             for (ZonaFrontal* z : world.all<ZonaFrontal>())
                 if (z->tipo == ZonaGol::chao) z->solida = true;
             depth = -100;
@@ -205,7 +203,7 @@ void BolaDefesa::on_contact(World& world, Instance& other) {
             if (escala > 3200 && escala < 3800 && !gol) {
                 tras = true;
                 frente = false;
-                if (!som_trave) som(world, Som::trave);
+                if (!som_trave) play_sound(world, Som::trave);
                 som_trave = true;
             }
             break;

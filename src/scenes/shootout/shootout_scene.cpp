@@ -164,8 +164,7 @@ void CtrlPenaltis::encerrar(World& world) {
     c.eliminatoria.eu = venceu ? 1 : 0;
     c.eliminatoria.voce = venceu ? 0 : 1;
     c.eliminatoria.parar = false;
-    const int nivel = std::clamp(c.valores.copa, 1, 6);
-    go_to(world, static_cast<Room>(static_cast<int>(Room::copa1_class) + nivel - 1));
+    go_to(world, sala_chave(c.valores.copa));
 }
 
 void CtrlPenaltis::on_program_end(World& world) {
