@@ -66,7 +66,7 @@ class GoleiroPartida : public Figurante {
     bool animar_proximo = true;
 };
 
-// bola.
+// The shot scene's ball: passed and shot by the own players, taken by the opponents, until the attempt ends.
 class BolaPartida : public BolaDeChute {
   public:
     BolaPartida();

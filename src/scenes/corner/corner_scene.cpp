@@ -245,6 +245,7 @@ void BolaEscanteio::on_update(World& world) {
     Random& dado = world.random();
     idade += 1;
     const Shape circulo = shape();
+    // 1. Nearest.
     AdversarioEscanteio* a = world.nearest<AdversarioEscanteio>(pos);
     JogadorEscanteio* j = world.nearest<JogadorEscanteio>(pos);
     proximo_a = a ? a->handle() : Handle{};

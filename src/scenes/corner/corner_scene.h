@@ -26,7 +26,7 @@ inline constexpr Vec2 kBatedorEscanteio{858, 84};
 
 class BolaEscanteio;
 
-// jogador_esc.
+// An own outfielder of the corner: he takes the ball where it lands, shoots, or heads it when it comes high.
 class JogadorEscanteio : public JogadorDeCampo {
   public:
     using JogadorDeCampo::JogadorDeCampo;  // slots id2 to id9
@@ -50,7 +50,7 @@ class AdversarioEscanteio : public AdversarioMarcador {
     bool primeiro_chute = false;  // the corner has been kicked: he may press
 };
 
-// goleiro_par_esc.
+// The opponent's keeper of the corner, seen from the side: he leaps at a high ball and clears.
 class GoleiroEscanteioLateral : public Figurante {
   public:
     GoleiroEscanteioLateral();
@@ -69,7 +69,7 @@ class BotaoPlayEscanteio : public FasePreJogo {
     void on_update(World& world) override;
 };
 
-// bola_esc.
+// The corner's ball: kicked from the flag, then passed and shot by the own players until the attempt ends.
 class BolaEscanteio : public BolaDeChute {
   public:
     BolaEscanteio();

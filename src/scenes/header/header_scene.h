@@ -30,7 +30,7 @@ class GoleiroEscanteio : public Figurante {
     bool final_ = false;  // the dive has ended
 };
 
-// bola_cabeca.
+// The headed ball, seen from behind the header as it flies into the depth at the goal.
 class BolaCabeca : public BolaProfunda {
   public:
     BolaCabeca();

@@ -39,7 +39,7 @@ class MaoGoleiro : public Instance {
     [[nodiscard]] Shape shape() const override;
 };
 
-// bola_defesa.
+// The opponent's shot coming out of the depth at the club's goal, to be met by the glove.
 class BolaDefesa : public BolaProfunda {
   public:
     BolaDefesa();

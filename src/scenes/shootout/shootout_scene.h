@@ -28,7 +28,7 @@ struct Faixa {
 // The side a dive mark at `marca` calls for, read from the area's centre.
 [[nodiscard]] LadoMarcado lado_da_marca(Vec2 centro, Vec2 marca);
 
-// ctrl_penaltis.
+// The shoot-out's series: whose kick it is, the kicker's number, the count-down and the end of the series.
 class CtrlPenaltis : public Instance {
   public:
     CtrlPenaltis() { depth = -650; }
@@ -126,7 +126,7 @@ class ClickPenaltiGoleiro : public Instance {
     bool meio = true;
 };
 
-// marca_penalti_goleiro.
+// The mark of the dive the player chose for his keeper, gone once the opponent no longer kicks.
 class MarcaPenaltiGoleiro : public Instance {
   public:
     MarcaPenaltiGoleiro();
