@@ -222,14 +222,14 @@ class Bot {
 
     void planejar_escanteio(const World& w) {
         if (seletor_pendente(w)) return;
-        const BolaEscanteio* bola = w.first<BolaEscanteio>();
+        const BolaEsc* bola = w.first<BolaEsc>();
         if (!bola || bola->sem_go || !bola->mira_aberta(w) || w.exists<Seletor>()) return;
         std::vector<Obstaculo> oponentes;
-        for (const AdversarioEscanteio* a : w.all<AdversarioEscanteio>())
+        for (const AdversarioEsc* a : w.all<AdversarioEsc>())
             oponentes.push_back({a->pos, 50, a->velocidade, a->escala_figura});
         const Shape area = area_cabeceio();
         Plano melhor;
-        for (const JogadorEscanteio* j : w.all<JogadorEscanteio>()) {
+        for (const JogadorEsc* j : w.all<JogadorEsc>()) {
             if (j->slot == 9 || !contains(area, j->pos)) continue;
             auto chegou = [&](Vec2 p, double h) { return distance(p, j->pos) < 12 && h < 20 ? 1 : 0; };
             Plano p = planejar(bola->pos, j->pos, bola->chute, oponentes, kGravidadeAberta, false, chegou);

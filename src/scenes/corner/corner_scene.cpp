@@ -56,8 +56,8 @@ Vec2 ponto_chute(int k) {
 
 // ---- own player ----
 
-void JogadorEscanteio::on_update(World& world) {
-    BolaEscanteio* bola = world.first<BolaEscanteio>();
+void JogadorEsc::on_update(World& world) {
+    BolaEsc* bola = world.first<BolaEsc>();
     if (!bola) return;
     area_de_escolha = bola->chutar3;
     const Vec2 b = bola->pos;
@@ -94,29 +94,29 @@ void JogadorEscanteio::on_update(World& world) {
     profundidade_por_y();
 }
 
-void JogadorEscanteio::on_timer(World&, int timer) {
+void JogadorEsc::on_timer(World&, int timer) {
     if (timer == kTimerSegundoChute) chutou = false;
 }
 
-void JogadorEscanteio::draw(const World& world, DrawList& out) const {
+void JogadorEsc::draw(const World& world, DrawList& out) const {
     if (world.names_ahead()) {
         antecipar_alcance(out, range);
         antecipar_nome_e_painel(world, out, nome, chute, habilidade);
     }
-    const BolaEscanteio* bola = world.first<BolaEscanteio>();
+    const BolaEsc* bola = world.first<BolaEsc>();
     if (dominado && bola && bola->proximo_j == handle() && bola->chutar3 && !bola->primeiro_chute)
         out.picture(pictures::anel_posse(), 0, pos, {escala_figura, escala_figura});
     desenhar_figura(out);
     desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
 }
 
-void JogadorEscanteio::desenhar_circulo(const World&, DrawList& out) const {
+void JogadorEsc::desenhar_circulo(const World&, DrawList& out) const {
     if (desenhar) desenhar_alcance(out, casa, range);
 }
 
-void JogadorEscanteio::desenhar_rotulos(const World& world, DrawList& out) const {
+void JogadorEsc::desenhar_rotulos(const World& world, DrawList& out) const {
     if (!desenhar) return;
-    const BolaEscanteio* bola = world.first<BolaEscanteio>();
+    const BolaEsc* bola = world.first<BolaEsc>();
     if (iniciar && bola && bola->proximo_j == handle())
         desenhar_painel(world, out, nome, chute, habilidade);
     else if (!dominado)
@@ -125,8 +125,8 @@ void JogadorEscanteio::desenhar_rotulos(const World& world, DrawList& out) const
 
 // ---- opponent ----
 
-void AdversarioEscanteio::on_update(World& world) {
-    BolaEscanteio* bola = world.first<BolaEscanteio>();
+void AdversarioEsc::on_update(World& world) {
+    BolaEsc* bola = world.first<BolaEsc>();
     if (!bola) return;
     const Vec2 b = bola->pos;
     // He stands before the kick and once a banner ends play; no picker freezes him.
@@ -145,13 +145,13 @@ void AdversarioEscanteio::on_update(World& world) {
 
 // ---- keeper ----
 
-GoleiroEscanteioLateral::GoleiroEscanteioLateral() : Figurante(Shirt::opponent_keeper, 1) {
+GoleiroParEsc::GoleiroParEsc() : Figurante(Shirt::opponent_keeper, 1) {
     direction = 180;
     parado(Anim::keeper_guard, 0);
 }
 
-void GoleiroEscanteioLateral::on_update(World& world) {
-    BolaEscanteio* bola = world.first<BolaEscanteio>();
+void GoleiroParEsc::on_update(World& world) {
+    BolaEsc* bola = world.first<BolaEsc>();
     if (!bola) return;
     if (world.exists<Banner>()) {
         if (distance(pos, casa) > kPerto) passo_para(*this, casa, velocidade);
@@ -176,7 +176,7 @@ void GoleiroEscanteioLateral::on_update(World& world) {
     profundidade_por_y();  // drawn unscaled, as the open-play keeper
 }
 
-void GoleiroEscanteioLateral::draw(const World&, DrawList& out) const {
+void GoleiroParEsc::draw(const World&, DrawList& out) const {
     desenhar_sombra(out, kSombraAngulo, kSombraAlpha);
     desenhar_figura(out);
 }
@@ -189,45 +189,45 @@ void BotaoPlayEscanteio::on_update(World& world) {
 
 // ---- ball ----
 
-BolaEscanteio::BolaEscanteio() {
+BolaEsc::BolaEsc() {
     chutar3 = true;
     mira.y_minimo = 35;
     mira.arrasto = 150;
     mira.curva = RegraCurva::pelo_lado;
 }
 
-void BolaEscanteio::encerrar(World& world, DesfechoCena r) {
+void BolaEsc::encerrar(World& world, DesfechoCena r) {
     if (r == DesfechoCena::miss && gol) return;
     encerrar_cena(world, r, kBannerEscanteio);
 }
 
-bool BolaEscanteio::chute_feito(const World& world) const {
-    const AdversarioEscanteio* a = world.first<AdversarioEscanteio>();
+bool BolaEsc::chute_feito(const World& world) const {
+    const AdversarioEsc* a = world.first<AdversarioEsc>();
     return a ? a->primeiro_chute : primeiro_chute;
 }
 
-bool BolaEscanteio::mira_aberta(const World&) const { return alcance && !sem_go && speed == 0; }
+bool BolaEsc::mira_aberta(const World&) const { return alcance && !sem_go && speed == 0; }
 
-void BolaEscanteio::ao_comecar_mira(World& world) { comecar_jogada(world); }
+void BolaEsc::ao_comecar_mira(World& world) { comecar_jogada(world); }
 
-void BolaEscanteio::ao_soltar_mira(World& world) { soltar_jogada(world); }
+void BolaEsc::ao_soltar_mira(World& world) { soltar_jogada(world); }
 
-void BolaEscanteio::ao_escolher(World& world) {
-    for (JogadorEscanteio* j : world.all<JogadorEscanteio>()) {
+void BolaEsc::ao_escolher(World& world) {
+    for (JogadorEsc* j : world.all<JogadorEsc>()) {
         j->iniciar = false;
         j->movimentar = true;
     }
-    for (AdversarioEscanteio* a : world.all<AdversarioEscanteio>()) {
+    for (AdversarioEsc* a : world.all<AdversarioEsc>()) {
         a->primeiro_chute = true;
         a->iniciar = false;
     }
-    if (JogadorEscanteio* j = jogador(world)) {
+    if (JogadorEsc* j = jogador(world)) {
         j->chutando = true;
         j->chutou = true;
     }
 }
 
-void BolaEscanteio::chute_automatico(World& world, JogadorEscanteio& j, int pontos, double s0, double s1) {
+void BolaEsc::chute_automatico(World& world, JogadorEsc& j, int pontos, double s0, double s1) {
     Random& dado = world.random();
     if (voo.height <= kAlturaChuteBaixo)
         j.chutando = true;
@@ -241,13 +241,13 @@ void BolaEscanteio::chute_automatico(World& world, JogadorEscanteio& j, int pont
     alguemChutou = true;
 }
 
-void BolaEscanteio::on_update(World& world) {
+void BolaEsc::on_update(World& world) {
     Random& dado = world.random();
     idade += 1;
     const Shape circulo = shape();
     // 1. Nearest.
-    AdversarioEscanteio* a = world.nearest<AdversarioEscanteio>(pos);
-    JogadorEscanteio* j = world.nearest<JogadorEscanteio>(pos);
+    AdversarioEsc* a = world.nearest<AdversarioEsc>(pos);
+    JogadorEsc* j = world.nearest<JogadorEsc>(pos);
     proximo_a = a ? a->handle() : Handle{};
     proximo_j = j ? j->handle() : Handle{};
     if (a && !a->bote) a->bote = true;
@@ -349,7 +349,7 @@ void BolaEscanteio::on_update(World& world) {
         saiu = true;
     }
     // 14. The keeper clears; he never ends the scene.
-    if (GoleiroEscanteioLateral* k = world.first<GoleiroEscanteioLateral>(); k && overlaps(circulo, k->shape())) {
+    if (GoleiroParEsc* k = world.first<GoleiroParEsc>(); k && overlaps(circulo, k->shape())) {
         bool limpou = false;
         if (hh <= 50) {
             chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(3, 7), dado.whole(3, 7), curvaChute);
@@ -369,9 +369,9 @@ void BolaEscanteio::on_update(World& world) {
     // 15. Flight, depth scale, reach.
     passo_de_voo(*this, voo, curvaChute);
     escala = pos.y < 500 ? 0.7 + pos.y * 0.0002 : 0.8;
-    if (JogadorEscanteio* n = jogador(world)) alcance = distance(n->pos, pos) <= n->range;
+    if (JogadorEsc* n = jogador(world)) alcance = distance(n->pos, pos) <= n->range;
     // 16. Kick input, open while the nearest player is in reach; the corner is kicked once.
-    if (JogadorEscanteio* dono = jogador(world); dono && dono->dominado) chute = dono->chute;
+    if (JogadorEsc* dono = jogador(world); dono && dono->dominado) chute = dono->chute;
     entrada_de_chute(world);
     servir_chute(world);
     // 17. Drawing order.
@@ -389,12 +389,12 @@ void BolaEscanteio::on_update(World& world) {
     if (quadros_parada >= 240) encerrar(world, DesfechoCena::miss);
 }
 
-void BolaEscanteio::on_left_room(World& world) {
+void BolaEsc::on_left_room(World& world) {
     parar_bola(*this);
     encerrar(world, DesfechoCena::miss);
 }
 
-void BolaEscanteio::draw(const World& world, DrawList& out) const {
+void BolaEsc::draw(const World& world, DrawList& out) const {
     if (world.names_ahead()) antecipar_seletor(out);
     const double h = voo.height;
     if (mira_aberta(world) && !chutar && !world.exists<Seletor>() && !world.exists<Banner>()) {
@@ -453,15 +453,15 @@ void build_partida_escanteio(World& world) {
     gol.depth = prof_gol;
     world.create<Posicionamento>({0, 0});
 
-    std::array<JogadorEscanteio*, 10> jogadores{};
+    std::array<JogadorEsc*, 10> jogadores{};
     for (const LugarEscanteio& l : kLugares) {
         const Vec2 casa = ponto_ao_acaso(dado, l.zona);
-        auto& j = world.create<JogadorEscanteio>(casa, l.slot, l.slot % pictures::kHomens);
+        auto& j = world.create<JogadorEsc>(casa, l.slot, l.slot % pictures::kHomens);
         j.copiar(l.lugar.em(c.habilidades));
         j.casa = casa;
         jogadores[static_cast<std::size_t>(l.slot)] = &j;
     }
-    auto& batedor = world.create<JogadorEscanteio>(kBatedorEscanteio, 9, 9 % pictures::kHomens);
+    auto& batedor = world.create<JogadorEsc>(kBatedorEscanteio, 9, 9 % pictures::kHomens);
     batedor.copiar(c.habilidades.Ata[2]);
     batedor.casa = kBatedorEscanteio;
     jogadores[9] = &batedor;
@@ -472,14 +472,14 @@ void build_partida_escanteio(World& world) {
         if (dado.whole(0, 1) == 0) dx = -dx;
         if (dado.whole(0, 1) == 0) dy = -dy;
         const Vec2 casa = jogadores[static_cast<std::size_t>(m.slot)]->casa + Vec2{dx, dy};
-        auto& a = world.create<AdversarioEscanteio>(
-            casa, k % pictures::kHomens, velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeAdversario));
+        auto& a = world.create<AdversarioEsc>(casa, k % pictures::kHomens,
+                                              velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeAdversario));
         a.casa = casa;
     }
-    auto& goleiro = world.create<GoleiroEscanteioLateral>(kGoleiroCasa);
+    auto& goleiro = world.create<GoleiroParEsc>(kGoleiroCasa);
     goleiro.casa = kGoleiroCasa;
 
-    auto& bola = world.create<BolaEscanteio>(kBolaEscanteio);
+    auto& bola = world.create<BolaEsc>(kBolaEscanteio);
     bola.voo.xKick = bola.pos.x;
     bola.voo.yKick = bola.pos.y;
     bola.profundidade_gol = prof_gol;

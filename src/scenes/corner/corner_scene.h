@@ -24,10 +24,10 @@ inline constexpr Vec2 kBatedorEscanteio{858, 84};
 // The five points on the goal line that the automatic shots aim at.
 [[nodiscard]] Vec2 ponto_chute(int k);  // k = 1 to 5
 
-class BolaEscanteio;
+class BolaEsc;
 
 // An own outfielder of the corner: he takes the ball where it lands, shoots, or heads it when it comes high.
-class JogadorEscanteio : public JogadorDeCampo {
+class JogadorEsc : public JogadorDeCampo {
   public:
     using JogadorDeCampo::JogadorDeCampo;  // slots id2 to id9
     void on_update(World& world) override;
@@ -41,8 +41,8 @@ class JogadorEscanteio : public JogadorDeCampo {
     bool iniciar = true;
 };
 
-// adversario_esc. Once he has cleared the ball he keeps dominado: he clears once.
-class AdversarioEscanteio : public AdversarioMarcador {
+// An opponent outfielder of the corner. Once he has cleared the ball he keeps dominado: he clears once.
+class AdversarioEsc : public AdversarioMarcador {
   public:
     using AdversarioMarcador::AdversarioMarcador;
     void on_update(World& world) override;
@@ -51,9 +51,9 @@ class AdversarioEscanteio : public AdversarioMarcador {
 };
 
 // The opponent's keeper of the corner, seen from the side: he leaps at a high ball and clears.
-class GoleiroEscanteioLateral : public Figurante {
+class GoleiroParEsc : public Figurante {
   public:
-    GoleiroEscanteioLateral();
+    GoleiroParEsc();
     void on_update(World& world) override;
     void draw(const World& world, DrawList& out) const override;
 
@@ -70,9 +70,9 @@ class BotaoPlayEscanteio : public FasePreJogo {
 };
 
 // The corner's ball: kicked from the flag, then passed and shot by the own players until the attempt ends.
-class BolaEscanteio : public BolaDeChute {
+class BolaEsc : public BolaDeChute {
   public:
-    BolaEscanteio();
+    BolaEsc();
     void on_update(World& world) override;
     void on_left_room(World& world) override;
     void draw(const World& world, DrawList& out) const override;
@@ -81,7 +81,7 @@ class BolaEscanteio : public BolaDeChute {
     void ao_soltar_mira(World& world) override;
     void ao_escolher(World& world) override;
 
-    [[nodiscard]] JogadorEscanteio* jogador(const World& world) const { return world.get<JogadorEscanteio>(proximo_j); }
+    [[nodiscard]] JogadorEsc* jogador(const World& world) const { return world.get<JogadorEsc>(proximo_j); }
     [[nodiscard]] bool chute_feito(const World& world) const;  // the opponents know the kick was made
 
     GolLateral gol_lateral{campo::kGolEscanteio};
@@ -100,7 +100,7 @@ class BolaEscanteio : public BolaDeChute {
 
   private:
     void encerrar(World& world, DesfechoCena r);
-    void chute_automatico(World& world, JogadorEscanteio& j, int pontos, double s0, double s1);
+    void chute_automatico(World& world, JogadorEsc& j, int pontos, double s0, double s1);
 };
 
 }  // namespace hfc
