@@ -324,18 +324,18 @@ class Carreira {
             }
             return true;
         }
-        if (const PostMatchPanel* p = mundo.first<PostMatchPanel>()) {
+        if (const FinalJogo* p = mundo.first<FinalJogo>()) {
             s_.esperar(20);
             s_.clicar(na_vista(*p));
             return true;
         }
-        if (mundo.exists<SeasonEndPanel>()) {
+        if (mundo.exists<FinalLiga>()) {
             if (const LeagueTable* t = mundo.first<LeagueTable>()) lugar_ = t->lugar;
             s_.esperar(30);
             s_.clicar({500, 300});
             return true;
         }
-        if (const CupWonPanel* p = mundo.first<CupWonPanel>()) {
+        if (const FinalCopa* p = mundo.first<FinalCopa>()) {
             s_.esperar(30);
             s_.clicar(na_vista(*p));
             return true;
