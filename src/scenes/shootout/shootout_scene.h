@@ -62,7 +62,7 @@ class CtrlPenaltis : public Instance {
     bool contagem_pedida_ = false;
 };
 
-// box_marca_penalti_time and box_marca_penalti_adv.
+// One side's box of the shoot-out: its name and a mark for each of its five kicks, scored or missed.
 class BoxMarcaPenalti : public Instance {
   public:
     explicit BoxMarcaPenalti(bool time_);
@@ -102,10 +102,10 @@ class BolaPenalti : public BolaDeGol {
     double forca_adversario = 0;  // the opponent's strength, held while his turn lasts
 };
 
-// goleiro_frente_penalti (the player's, do_time) and goleiro_frente_penalti_adv.
-class GoleiroPenalti : public GoleiroFrente {
+// A keeper of the shoot-out: the player's own (do_time) or the opponent's.
+class GoleiroFrentePenalti : public GoleiroFrente {
   public:
-    explicit GoleiroPenalti(bool do_time_);
+    explicit GoleiroFrentePenalti(bool do_time_);
     void on_create(World& world) override;
     void on_update(World& world) override;
 
