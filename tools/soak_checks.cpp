@@ -22,7 +22,7 @@ std::string numero(double v) {
     return s.str();
 }
 
-const AtributosJogador& registro(const Habilidades& h, Familia f, std::size_t lugar) {
+const AtributosJogador& registro(const ControleHabilidades& h, Familia f, std::size_t lugar) {
     switch (f) {
         case Familia::defesa:
             return h.Def[lugar];

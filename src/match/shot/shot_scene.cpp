@@ -38,11 +38,12 @@ struct LugarInicial {
     LugarNoElenco lugar;
 };
 constexpr LugarInicial kLugares[6] = {
-    {{443, 700, 150, 223}, {&Habilidades::Def, 2}},   {{400, 680, 260, 463}, {&Habilidades::Def, 1}},
-    {{280, 576, 512, 611}, {&Habilidades::Def, 0}},   {{730, 1088, 150, 260}, {&Habilidades::Meio, 2}},
-    {{826, 1098, 309, 473}, {&Habilidades::Meio, 1}}, {{629, 1188, 518, 611}, {&Habilidades::Meio, 0}},
+    {{443, 700, 150, 223}, {&ControleHabilidades::Def, 2}},   {{400, 680, 260, 463}, {&ControleHabilidades::Def, 1}},
+    {{280, 576, 512, 611}, {&ControleHabilidades::Def, 0}},   {{730, 1088, 150, 260}, {&ControleHabilidades::Meio, 2}},
+    {{826, 1098, 309, 473}, {&ControleHabilidades::Meio, 1}}, {{629, 1188, 518, 611}, {&ControleHabilidades::Meio, 0}},
 };
-constexpr LugarNoElenco kLugarAtacante[3] = {{&Habilidades::Ata, 1}, {&Habilidades::Ata, 0}, {&Habilidades::Ata, 2}};
+constexpr LugarNoElenco kLugarAtacante[3] = {
+    {&ControleHabilidades::Ata, 1}, {&ControleHabilidades::Ata, 0}, {&ControleHabilidades::Ata, 2}};
 
 // Opponent k marks slot kMarca[k]; offsets: left x, right x, upper y, lower y (inclusive bounds).
 struct Marcacao {
@@ -198,7 +199,7 @@ void build_partida(World& world) {
     world.set_geometry(g);
     Random& dado = world.random();
     const Career& c = career(world);
-    const Habilidades& hab = c.habilidades;
+    const ControleHabilidades& hab = c.habilidades;
 
     world.create<Decor>({0, 0}, pictures::campo_partida(), kDepthFundo);
     world.create<Decor>({0, 0}, pictures::arquibancada_partida(), kDepthArquibancada);

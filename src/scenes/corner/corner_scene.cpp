@@ -418,10 +418,13 @@ struct LugarEscanteio {
 };
 
 constexpr LugarEscanteio kLugares[7] = {
-    {7, {&Habilidades::Ata, 0}, {616, 821, 305, 404}}, {3, {&Habilidades::Def, 0}, {576, 781, 198, 296}},
-    {2, {&Habilidades::Def, 1}, {540, 746, 95, 190}},  {6, {&Habilidades::Meio, 0}, {0, 158, 143, 474}},
-    {4, {&Habilidades::Meio, 2}, {194, 506, 97, 278}}, {5, {&Habilidades::Meio, 1}, {258, 569, 319, 501}},
-    {8, {&Habilidades::Ata, 1}, {617, 929, 458, 616}},
+    {7, {&ControleHabilidades::Ata, 0}, {616, 821, 305, 404}},
+    {3, {&ControleHabilidades::Def, 0}, {576, 781, 198, 296}},
+    {2, {&ControleHabilidades::Def, 1}, {540, 746, 95, 190}},
+    {6, {&ControleHabilidades::Meio, 0}, {0, 158, 143, 474}},
+    {4, {&ControleHabilidades::Meio, 2}, {194, 506, 97, 278}},
+    {5, {&ControleHabilidades::Meio, 1}, {258, 569, 319, 501}},
+    {8, {&ControleHabilidades::Ata, 1}, {617, 929, 458, 616}},
 };
 
 struct MarcaEscanteio {

@@ -60,7 +60,7 @@ bool vez_do_adversario(const World& world) {
     return g && g->do_time;
 }
 
-const AtributosJogador& cobrador_da_vez(const Habilidades& h, int vez) {
+const AtributosJogador& cobrador_da_vez(const ControleHabilidades& h, int vez) {
     switch (vez) {
         case 2:
             return h.Meio[1];

@@ -19,7 +19,7 @@ inline constexpr Vec2 kAreaDisputa{494, 90};
 inline constexpr double kRaioMeio = 39;  // a dive mark nearer the area's centre than this marks no side
 
 // The kicker turn's squad place: 1 Meio0, 2 Meio1, 3 Meio2, 4 Ata2, 5 Ata1.
-[[nodiscard]] const AtributosJogador& cobrador_da_vez(const Habilidades& h, int vez);
+[[nodiscard]] const AtributosJogador& cobrador_da_vez(const ControleHabilidades& h, int vez);
 // The opponent's kick strength at a cup level: its range, both ends included.
 struct Faixa {
     int de, ate;
