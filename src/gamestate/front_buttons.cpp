@@ -7,14 +7,14 @@
 
 namespace hfc {
 
-SoundButton::SoundButton(Settings& settings) : settings_(settings) {
+BotaoMudo::BotaoMudo(Settings& settings) : settings_(settings) {
     picture = &pictures::sound_button();
     clickable = true;
 }
 
-void SoundButton::on_update(World&) { frame = settings_.musica == 0 ? 1 : 0; }
+void BotaoMudo::on_update(World&) { frame = settings_.musica == 0 ? 1 : 0; }
 
-void SoundButton::on_release(World& world, int touch, Vec2) {
+void BotaoMudo::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
     settings_.musica = settings_.musica == 0 ? 1 : 0;
     frame = settings_.musica == 0 ? 1 : 0;
