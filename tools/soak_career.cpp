@@ -314,7 +314,7 @@ class Carreira {
             s_.clicar(na_vista(*p));
             return true;
         }
-        if (const MessageBox* m = mundo.first<MessageBox>()) {
+        if (const BoxAvisos* m = mundo.first<BoxAvisos>()) {
             s_.esperar(3);
             Vec2 at;
             if (s_.d().find_label("YES", at)) {

@@ -157,7 +157,7 @@ void Roleta::on_update(World& world) {
         // This save stores the spent spin; the prize is not in the cash yet.
         context(world).slot->salvar = true;
         show_prize(world, premio);
-        if (const MessageBox* caixa = world.first<MessageBox>()) caixa_ = caixa->handle();
+        if (const BoxAvisos* caixa = world.first<BoxAvisos>()) caixa_ = caixa->handle();
     } else if (parar_final && !premio_pago_ && !world.get(caixa_)) {
         // The box has paid the prize and closed: store the prize too, rather than leave it to the next save.
         premio_pago_ = true;
@@ -168,7 +168,7 @@ void Roleta::on_update(World& world) {
 void Roleta::on_program_end(World& world) {
     Context& ctx = context(world);
     if (!ctx.slot || !parar_final) return;
-    MessageBox* caixa = world.get<MessageBox>(caixa_);
+    BoxAvisos* caixa = world.get<BoxAvisos>(caixa_);
     // Nothing left to do once the prize is paid and its save has been served.
     if (!caixa && !ctx.slot->salvar) return;
     if (caixa) {
