@@ -21,7 +21,7 @@ void build_cup_screen(World& world, int nivel, bool chave) {
     trofeu.frame = nivel - 1;
     trofeu.scale = {pictures::kEscalaTrofeuChave, pictures::kEscalaTrofeuChave};
     create_bracket(world, nivel);
-    world.create<CupController>({0, 0}, nivel);
+    world.create<ControlTimesCopa>({0, 0}, nivel);
     world.create<CupTie>({0, 0}, nivel);
     if (!chave) create_play_button(world, {500, 510});
     create_back_to_events(world, {}, cup_won_open);

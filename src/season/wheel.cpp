@@ -33,9 +33,9 @@ constexpr Tri kConvite{"Spin the wheel and take home the prize!", "Gire a roleta
                        "¡Gira la ruleta y llévate el premio!"};
 constexpr Tri kRodadas{"Rounds for next spin", "Rodadas para proximo giro", "Rondas para el próximo giro"};
 
-class BotaoGirar : public Instance {
+class BotaoRoletaGirar : public Instance {
   public:
-    explicit BotaoGirar(const Settings& settings) : settings_(settings) {
+    explicit BotaoRoletaGirar(const Settings& settings) : settings_(settings) {
         picture = &pictures::spin_button();
         scale = {0.7, 0.7};
         clickable = true;
@@ -183,7 +183,7 @@ void build_roleta(World& world) {
     world.create<Decor>({0, 0}, pictures::wheel_backdrop());
     world.create<Roleta>(kLugarRoleta);
     world.create<PonteiroRoleta>(kLugarPonteiro);
-    world.create<BotaoGirar>(kLugarGirar, ctx.settings);
+    world.create<BotaoRoletaGirar>(kLugarGirar, ctx.settings);
     world.create<ContagemGiro>(kLugarContagem, ctx.settings);
     world.create<VoltarRoleta>(kReturnPlace, ctx.settings);
 }
