@@ -170,12 +170,12 @@ class Bot {
 
     void planejar_partida(const World& w) {
         if (seletor_pendente(w)) return;
-        const BolaPartida* bola = w.first<BolaPartida>();
+        const Bola* bola = w.first<Bola>();
         if (!bola || !bola->mira_aberta(w) || bola->chutar || w.exists<Seletor>()) return;
         const JogadorPartida* j = bola->jogador(w);
         if (!j) return;
         std::vector<Obstaculo> oponentes;
-        for (const AdversarioPartida* a : w.all<AdversarioPartida>())
+        for (const Adversario* a : w.all<Adversario>())
             oponentes.push_back({a->pos, 50, a->velocidade, a->escala_figura});
         const GoleiroPartida* goleiro = nullptr;
         for (const GoleiroPartida* g : w.all<GoleiroPartida>())

@@ -32,43 +32,43 @@ double velocidade_do_toque(Random& dado, double chute, int teto) {
 
 }  // namespace
 
-BolaPartida::BolaPartida() {
+Bola::Bola() {
     chutar3 = true;
     mira.y_minimo = 135;
     mira.arrasto = 150;
     mira.curva = RegraCurva::pela_direcao;
 }
 
-bool BolaPartida::chute_automatico(const World& world) const {
+bool Bola::chute_automatico(const World& world) const {
     const BotaoChuteAutomatico* b = world.first<BotaoChuteAutomatico>();
     return b && b->chute_automatico;
 }
 
-void BolaPartida::encerrar(World& world, DesfechoCena r) { encerrar_cena(world, r, kBannerPartida); }
+void Bola::encerrar(World& world, DesfechoCena r) { encerrar_cena(world, r, kBannerPartida); }
 
-bool BolaPartida::mira_aberta(const World& world) const {
+bool Bola::mira_aberta(const World& world) const {
     const JogadorPartida* j = jogador(world);
     return j && j->dominado && distance(j->pos, pos) <= j->range && !sem_go && speed == 0;
 }
 
-void BolaPartida::ao_comecar_mira(World& world) { comecar_jogada(world); }
+void Bola::ao_comecar_mira(World& world) { comecar_jogada(world); }
 
-void BolaPartida::ao_soltar_mira(World& world) { soltar_jogada(world); }
+void Bola::ao_soltar_mira(World& world) { soltar_jogada(world); }
 
-void BolaPartida::ao_escolher(World& world) {
+void Bola::ao_escolher(World& world) {
     for (JogadorPartida* j : world.all<JogadorPartida>()) {
         j->comecar = true;
         j->movimentar = true;
     }
-    for (AdversarioPartida* a : world.all<AdversarioPartida>()) a->iniciar = false;
+    for (Adversario* a : world.all<Adversario>()) a->iniciar = false;
     if (JogadorPartida* j = jogador(world)) {
         j->chutando = true;
         if (j->dominado) j->chutou = true;
     }
-    if (AdversarioPartida* a = oponente(world); a && a->dominado) a->chutou = true;
+    if (Adversario* a = oponente(world); a && a->dominado) a->chutou = true;
 }
 
-void BolaPartida::recepcao(World&, JogadorPartida& j) {
+void Bola::recepcao(World&, JogadorPartida& j) {
     parar_bola(*this);
     sem_go = false;
     if (voo.height > kAlturaRecepcao && primeiro_chute) j.anim_dominada = true;
@@ -81,7 +81,7 @@ void BolaPartida::recepcao(World&, JogadorPartida& j) {
     colidiu = false;
 }
 
-void BolaPartida::jogada_automatica(World& world, JogadorPartida& j) {
+void Bola::jogada_automatica(World& world, JogadorPartida& j) {
     Random& dado = world.random();
     auto jogador_do_slot = [&](int s) { return world.get<JogadorPartida>(id.at(static_cast<std::size_t>(s))); };
     const double h = voo.height;
@@ -125,14 +125,14 @@ void BolaPartida::jogada_automatica(World& world, JogadorPartida& j) {
     play_sound(world, Som::bola);
 }
 
-void BolaPartida::on_update(World& world) {
+void Bola::on_update(World& world) {
     Random& dado = world.random();
     idade += 1;
     const Shape circulo = shape();
     const double h = voo.height;
 
     // 1. Nearest.
-    AdversarioPartida* a = world.nearest<AdversarioPartida>(pos);
+    Adversario* a = world.nearest<Adversario>(pos);
     JogadorPartida* j = world.nearest<JogadorPartida>(pos);
     proximo_a = a ? a->handle() : Handle{};
     proximo_j = j ? j->handle() : Handle{};
@@ -290,12 +290,12 @@ void BolaPartida::on_update(World& world) {
     if (quadros_parada >= kQuadrosSemJogada && !gol) encerrar(world, DesfechoCena::miss);
 }
 
-void BolaPartida::on_left_room(World& world) {
+void Bola::on_left_room(World& world) {
     parar_bola(*this);
     if (!gol && primeiro_chute) encerrar(world, DesfechoCena::miss);
 }
 
-void BolaPartida::draw(const World& world, DrawList& out) const {
+void Bola::draw(const World& world, DrawList& out) const {
     if (world.names_ahead()) antecipar_seletor(out);
     const double h = voo.height;
     if (mira_aberta(world) && !chutar && !world.exists<Seletor>() && !world.exists<Banner>()) {

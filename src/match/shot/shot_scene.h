@@ -20,7 +20,7 @@ inline constexpr Vec2 kBannerPartida{500, 310};  // from the view's top-left cor
 inline constexpr int kTimerSoltar = 0;           // a figure's release timer: he lets the ball go when it fires
 inline constexpr double kVistaLargura = 1000, kVistaAltura = 560;
 
-class BolaPartida;
+class Bola;
 
 // jogador: an own outfielder.
 class JogadorPartida : public JogadorDeCampo {
@@ -38,12 +38,12 @@ class JogadorPartida : public JogadorDeCampo {
     bool chegou_swipe = false;
 
   private:
-    void regras(World& world, BolaPartida& bola);
+    void regras(World& world, Bola& bola);
     void figura();
 };
 
-// adversario: an opponent outfielder.
-class AdversarioPartida : public AdversarioMarcador {
+// An opponent outfielder of the shot scene.
+class Adversario : public AdversarioMarcador {
   public:
     using AdversarioMarcador::AdversarioMarcador;
     void on_update(World& world) override;
@@ -67,9 +67,9 @@ class GoleiroPartida : public Figurante {
 };
 
 // The shot scene's ball: passed and shot by the own players, taken by the opponents, until the attempt ends.
-class BolaPartida : public BolaDeChute {
+class Bola : public BolaDeChute {
   public:
-    BolaPartida();
+    Bola();
     void on_update(World& world) override;
     void on_left_room(World& world) override;
     void draw(const World& world, DrawList& out) const override;
@@ -79,9 +79,7 @@ class BolaPartida : public BolaDeChute {
     void ao_escolher(World& world) override;
 
     [[nodiscard]] JogadorPartida* jogador(const World& world) const { return world.get<JogadorPartida>(proximo_j); }
-    [[nodiscard]] AdversarioPartida* oponente(const World& world) const {
-        return world.get<AdversarioPartida>(proximo_a);
-    }
+    [[nodiscard]] Adversario* oponente(const World& world) const { return world.get<Adversario>(proximo_a); }
     [[nodiscard]] bool chute_automatico(const World& world) const;
 
     GolLateral gol_adversario{campo::kGolAdversario};
