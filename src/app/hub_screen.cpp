@@ -78,9 +78,9 @@ class BackToTitle : public BackButton {
 };
 
 // The division badge shows the division; a release opens the league table.
-class DivisionBadge : public Instance {
+class BotaoRoomTimes : public Instance {
   public:
-    DivisionBadge() {
+    BotaoRoomTimes() {
         picture = &pictures::division_badge();
         clickable = true;
     }
@@ -94,9 +94,9 @@ class DivisionBadge : public Instance {
 };
 
 // The cup badge shows the cup level; grey and inert once the club is out, inert once the cup is won.
-class CupBadge : public Instance {
+class BotaoRoomCopa1 : public Instance {
   public:
-    CupBadge() {
+    BotaoRoomCopa1() {
         picture = &pictures::cup_badge();
         clickable = true;
     }
@@ -135,8 +135,8 @@ void build_hub_screen(World& world) {
     play.scale = {1.1, 1.25};
     play.label_style.size = 32;
     world.create<ClubName>({500, 48});
-    world.create<DivisionBadge>({342, 48});
-    world.create<CupBadge>({658, 46});
+    world.create<BotaoRoomTimes>({342, 48});
+    world.create<BotaoRoomCopa1>({658, 46});
     world.create<Button>(
         {50, 42}, ctx.settings, pictures::settings_button(), Tri{}, [](World& w) { go_to(w, Room::configuracoes); },
         Button::Feel::quiet);
