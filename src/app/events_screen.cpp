@@ -43,7 +43,7 @@ void build_eventos(World& world) {
     world.create<BotaoIcone>({500, 200}, pictures::wheel_icon_button(), Room::roleta,
                              [](const Career& c) { return c.status.rodadas_falta == 0; });
     create_letters_button(world);
-    NextMatchButton& proximo = create_next_match_button(world, {500, 380});
+    BotaoJogarImportante& proximo = create_next_match_button(world, {500, 380});
     proximo.scale = {1.3, 1.3};
     proximo.label_style.size = 32;
     create_back_to_hub(world);

@@ -26,7 +26,7 @@ void Game::launch() {
         std::make_unique<Context>(Context{settings, storage_, std::nullopt, seed_, std::move(damaged), unstored});
     world_ = std::make_unique<World>(build_room, random_, context_.get());
     world_->set_master_gain(master_gain(context_->settings));
-    world_->go_to(static_cast<int>(Room::inicial));
+    go_to(*world_, Room::inicial);
 }
 
 FrameOutput Game::step(const Input& input) {

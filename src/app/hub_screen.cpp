@@ -11,6 +11,7 @@
 #include "art/front/front_art.h"
 #include "art/front/ui_pictures.h"
 #include "art/season/season_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -78,15 +79,15 @@ class BackToTitle : public BackButton {
 };
 
 // The division badge shows the division; a release opens the league table.
-class DivisionBadge : public Instance {
+class BotaoRoomTimes : public Instance {
   public:
-    DivisionBadge() {
+    BotaoRoomTimes() {
         picture = &pictures::division_badge();
         clickable = true;
     }
     void on_update(World& world) override { frame = career(world).valores.divisao - 1; }
     void on_press(World& world, int touch, Vec2) override {
-        if (touch == 0) world.play(static_cast<int>(Som::click));
+        if (touch == 0) play_sound(world, Som::click);
     }
     void on_release(World& world, int touch, Vec2) override {
         if (touch == 0) go_to(world, Room::classificacao);
@@ -94,9 +95,9 @@ class DivisionBadge : public Instance {
 };
 
 // The cup badge shows the cup level; grey and inert once the club is out, inert once the cup is won.
-class CupBadge : public Instance {
+class BotaoRoomCopa1 : public Instance {
   public:
-    CupBadge() {
+    BotaoRoomCopa1() {
         picture = &pictures::cup_badge();
         clickable = true;
     }
@@ -107,12 +108,12 @@ class CupBadge : public Instance {
         alpha = v.caiu ? 0.8 : 1;
     }
     void on_press(World& world, int touch, Vec2) override {
-        if (touch == 0) world.play(static_cast<int>(Som::click));
+        if (touch == 0) play_sound(world, Som::click);
     }
     void on_release(World& world, int touch, Vec2) override {
         const Valores& v = career(world).valores;
         if (touch != 0 || v.caiu || v.ganhou) return;
-        go_to(world, static_cast<Room>(static_cast<int>(Room::copa1_class) + v.copa - 1));
+        go_to(world, sala_chave(v.copa));
     }
 };
 
@@ -135,8 +136,8 @@ void build_hub_screen(World& world) {
     play.scale = {1.1, 1.25};
     play.label_style.size = 32;
     world.create<ClubName>({500, 48});
-    world.create<DivisionBadge>({342, 48});
-    world.create<CupBadge>({658, 46});
+    world.create<BotaoRoomTimes>({342, 48});
+    world.create<BotaoRoomCopa1>({658, 46});
     world.create<Button>(
         {50, 42}, ctx.settings, pictures::settings_button(), Tri{}, [](World& w) { go_to(w, Room::configuracoes); },
         Button::Feel::quiet);

@@ -80,8 +80,8 @@ struct AtributosTecnico {
     double Def = 0;
 };
 
-// controle_habilidades: the ten player places and the coach.
-struct Habilidades {
+// The squad attribute record: the ten player places and the coach.
+struct ControleHabilidades {
     AtributosJogador Gol0;
     std::array<AtributosJogador, 3> Def;
     std::array<AtributosJogador, 3> Meio;
@@ -121,7 +121,7 @@ struct Career {
     Valores valores;
     Status status;
     std::array<LugaresFamilia, 6> elenco{};  // by Familia
-    Habilidades habilidades;
+    ControleHabilidades habilidades;
     Tabela tabela;
     Eliminatoria eliminatoria;
     Trofeus trofeus;

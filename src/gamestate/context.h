@@ -32,7 +32,4 @@ struct Context {
 // The open slot's career; only screens reached with a slot open ask for it.
 [[nodiscard]] inline Career& career(const World& world) { return context(world).slot->career; }
 
-// Opens a room of the game.
-inline void go_to(World& world, Room room) { world.go_to(static_cast<int>(room)); }
-
 }  // namespace hfc

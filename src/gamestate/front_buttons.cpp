@@ -2,19 +2,20 @@
 #include "gamestate/front_buttons.h"
 
 #include "art/front/ui_pictures.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 #include "runtime/world.h"
 
 namespace hfc {
 
-SoundButton::SoundButton(Settings& settings) : settings_(settings) {
+BotaoMudo::BotaoMudo(Settings& settings) : settings_(settings) {
     picture = &pictures::sound_button();
     clickable = true;
 }
 
-void SoundButton::on_update(World&) { frame = settings_.musica == 0 ? 1 : 0; }
+void BotaoMudo::on_update(World&) { frame = settings_.musica == 0 ? 1 : 0; }
 
-void SoundButton::on_release(World& world, int touch, Vec2) {
+void BotaoMudo::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
     settings_.musica = settings_.musica == 0 ? 1 : 0;
     frame = settings_.musica == 0 ? 1 : 0;
@@ -30,7 +31,7 @@ LanguageButton::LanguageButton(Settings& settings, int idioma) : settings_(setti
 void LanguageButton::on_update(World&) { frame = settings_.idioma == idioma_ ? 1 : 0; }
 
 void LanguageButton::on_press(World& world, int touch, Vec2) {
-    if (touch == 0) world.play(static_cast<int>(Som::click));
+    if (touch == 0) play_sound(world, Som::click);
 }
 
 void LanguageButton::on_release(World&, int touch, Vec2) {

@@ -7,9 +7,9 @@
 namespace hfc {
 
 // Shows frame 1 while sound is on; a release mutes or unmutes and sets the master gain.
-class SoundButton : public Instance {
+class BotaoMudo : public Instance {
   public:
-    explicit SoundButton(Settings& settings);
+    explicit BotaoMudo(Settings& settings);
     void on_update(World& world) override;
     void on_release(World& world, int touch, Vec2 at) override;
 

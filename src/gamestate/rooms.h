@@ -1,7 +1,10 @@
-// Every screen and scene of the game, by name. Opening a room needs only this enum; app/ builds each one.
+// Every screen and scene of the game, by name, and the way to open one and to ask which is shown. Opening a room
+// needs only this header; app/ builds each one.
 #pragma once
 
 namespace hfc {
+
+class World;
 
 enum class Room : int {
     // Front end.
@@ -61,5 +64,14 @@ enum class Room : int {
     defesa_zagueiro,    // defender
     atacante,           // attacking run
 };
+
+// Opens the room at the end of this frame, after its drawing.
+void go_to(World& world, Room room);
+// The room shown.
+[[nodiscard]] Room current_room(const World& world);
+
+// The pre-match and bracket rooms of a cup level (1 .. 6).
+[[nodiscard]] Room sala_copa(int nivel);
+[[nodiscard]] Room sala_chave(int nivel);
 
 }  // namespace hfc

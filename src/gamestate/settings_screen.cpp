@@ -31,9 +31,9 @@ class Headings : public Instance {
 };
 
 // A speed button shows its chosen frame while its speed is the game's.
-class SpeedButton : public Button {
+class BotaoVelocidade : public Button {
   public:
-    SpeedButton(const Settings& s, Tri label_, double value)
+    BotaoVelocidade(const Settings& s, Tri label_, double value)
         : Button(s, pictures::button(), label_, {}), value_(value) {
         label_style = centred(Font::panel, 30);
         label_style.fit_width = 200;
@@ -44,7 +44,7 @@ class SpeedButton : public Button {
         if (touch != 0) return;
         Button::on_release(world, touch, at);
         career(world).valores.velocidade_jogo = value_;
-        for (SpeedButton* other : world.all<SpeedButton>()) other->escolhido = other == this;
+        for (BotaoVelocidade* other : world.all<BotaoVelocidade>()) other->escolhido = other == this;
     }
     void draw(const World&, DrawList& out) const override {
         DrawPicture look{picture, escolhido ? 2 : shown_frame(), pos, scale, 0, alpha, kWhite};
@@ -64,9 +64,9 @@ void build_settings_screen(World& world) {
     world.create<Decor>({0, 0}, pictures::settings_backdrop());
     world.create<Headings>({0, 0}, ctx.settings);
     for (int i = 0; i < 3; ++i) world.create<LanguageButton>({380.0 + 120 * i, 150}, ctx.settings, i);
-    world.create<SoundButton>({500, 215}, ctx.settings);
-    world.create<SpeedButton>({380, 400}, ctx.settings, Tri{"1X", "1X", "1X"}, 1.0);
-    world.create<SpeedButton>({620, 400}, ctx.settings, Tri{"2X", "2X", "2X"}, 0.5);
+    world.create<BotaoMudo>({500, 215}, ctx.settings);
+    world.create<BotaoVelocidade>({380, 400}, ctx.settings, Tri{"1X", "1X", "1X"}, 1.0);
+    world.create<BotaoVelocidade>({620, 400}, ctx.settings, Tri{"2X", "2X", "2X"}, 0.5);
     create_back_to_hub(world, [](World& w) { context(w).slot->salvar = true; });
 }
 

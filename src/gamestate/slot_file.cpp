@@ -147,14 +147,19 @@ std::vector<SlotKey> build() {
     // The attribute record, places in the order Ata0 .. Ata2, Def0 .. Def2, Meio0 .. Meio2, Gol0.
     struct Place {
         std::string name;
-        AtributosJogador* (*get)(Habilidades&);
+        AtributosJogador* (*get)(ControleHabilidades&);
     };
     const std::vector<Place> places = {
-        {"Ata0", [](Habilidades& h) { return &h.Ata[0]; }},   {"Ata1", [](Habilidades& h) { return &h.Ata[1]; }},
-        {"Ata2", [](Habilidades& h) { return &h.Ata[2]; }},   {"Def0", [](Habilidades& h) { return &h.Def[0]; }},
-        {"Def1", [](Habilidades& h) { return &h.Def[1]; }},   {"Def2", [](Habilidades& h) { return &h.Def[2]; }},
-        {"Meio0", [](Habilidades& h) { return &h.Meio[0]; }}, {"Meio1", [](Habilidades& h) { return &h.Meio[1]; }},
-        {"Meio2", [](Habilidades& h) { return &h.Meio[2]; }}, {"Gol0", [](Habilidades& h) { return &h.Gol0; }},
+        {"Ata0", [](ControleHabilidades& h) { return &h.Ata[0]; }},
+        {"Ata1", [](ControleHabilidades& h) { return &h.Ata[1]; }},
+        {"Ata2", [](ControleHabilidades& h) { return &h.Ata[2]; }},
+        {"Def0", [](ControleHabilidades& h) { return &h.Def[0]; }},
+        {"Def1", [](ControleHabilidades& h) { return &h.Def[1]; }},
+        {"Def2", [](ControleHabilidades& h) { return &h.Def[2]; }},
+        {"Meio0", [](ControleHabilidades& h) { return &h.Meio[0]; }},
+        {"Meio1", [](ControleHabilidades& h) { return &h.Meio[1]; }},
+        {"Meio2", [](ControleHabilidades& h) { return &h.Meio[2]; }},
+        {"Gol0", [](ControleHabilidades& h) { return &h.Gol0; }},
     };
     for (const Place& p : places)
         b.text("Atributos", "Nome" + p.name, [g = p.get](C& c, const S&) { return Field{&g(c.habilidades)->Nome}; });

@@ -60,9 +60,9 @@ SlotLabel read_label(const Storage& storage, int numero) {
     return label;
 }
 
-class SlotButton : public Button {
+class BotaoSave : public Button {
   public:
-    SlotButton(const Settings& settings, int numero, SlotLabel shown)
+    BotaoSave(const Settings& settings, int numero, SlotLabel shown)
         : Button(settings, pictures::slot_button(), Tri{}, [numero](World& w) { open_slot(w, numero); }),
           numero_(numero),
           label_(std::move(shown)) {
@@ -128,7 +128,7 @@ void build_slot_screen(World& world) {
     for (int n = 1; n <= 3; ++n) {
         const SlotLabel label = read_label(ctx.storage, n);
         const bool exists = label.exists;
-        world.create<SlotButton>({500, kRows[n - 1]}, ctx.settings, n, label);
+        world.create<BotaoSave>({500, kRows[n - 1]}, ctx.settings, n, label);
         world.create<ResetButton>({kResetX, kRows[n - 1]}, ctx.settings, n, exists);
     }
     create_back_to_title(world);

@@ -25,7 +25,7 @@ void build_title_screen(World& world) {
                          [](World& w) { go_to(w, Room::escolha_save); });
     world.create<Button>({500, 395}, ctx.settings, pictures::button(), kTutorial,
                          [](World& w) { go_to(w, Room::tutorial); });
-    world.create<SoundButton>({950, 42}, ctx.settings);
+    world.create<BotaoMudo>({950, 42}, ctx.settings);
     for (int i = 0; i < 3; ++i) world.create<LanguageButton>({410.0 + 90 * i, 492}, ctx.settings, i);
 }
 

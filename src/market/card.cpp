@@ -76,13 +76,13 @@ EntryCard::EntryCard(Familia familia, int indice) : familia_(familia), indice_(i
 
 void EntryCard::on_release(World& world, int touch, Vec2) {
     if (touch != 0 || !(world.under_pointer() == handle()) || message_open(world)) return;
-    if (world.room() != static_cast<int>(loja(familia_).sala) || !context(world).slot) return;
+    if (current_room(world) != loja(familia_).sala || !context(world).slot) return;
     if (no_elenco(career(world), familia_, indice_)) return;
     open_buy_question(world, familia_, indice_);
 }
 
 void EntryCard::draw(const World& world, DrawList& out) const {
-    if (world.room() == static_cast<int>(Room::inicial)) return;
+    if (current_room(world) == Room::inicial) return;
     const Context& ctx = context(world);
     const int idioma = ctx.settings.idioma;
     out.picture(*picture, shown_frame(), pos);

@@ -11,7 +11,7 @@ namespace hfc {
 
 namespace {
 
-AtributosJogador& registro(Habilidades& h, Familia f, int lugar) {
+AtributosJogador& registro(ControleHabilidades& h, Familia f, int lugar) {
     const auto i = static_cast<std::size_t>(lugar);
     switch (f) {
         case Familia::defesa:

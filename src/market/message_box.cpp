@@ -11,6 +11,7 @@
 #include "ui/label.h"
 #include "ui/number_text.h"
 #include "art/market/market_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -24,21 +25,19 @@ constexpr double kButtonScale = 0.65;
 constexpr Vec2 kYesOffset{-100, 84};  // YES at (400, 365) and NO at (600, 365) of the view
 constexpr Vec2 kNoOffset{100, 84};
 
-void play(World& world, Som s) { world.play(static_cast<int>(s)); }
-
-MessageBox& open(World& world, MessageBox::Tipo tipo, Familia f, int indice, int lugar, double premio = 0) {
-    const Vec2 at = world.view_pos() + (tipo == MessageBox::Tipo::premio ? kPrizeBoxAt : kBoxAt);
-    return world.create<MessageBox>(at, tipo, f, indice, lugar, premio);
+BoxAvisos& open(World& world, BoxAvisos::Tipo tipo, Familia f, int indice, int lugar, double premio = 0) {
+    const Vec2 at = world.view_pos() + (tipo == BoxAvisos::Tipo::premio ? kPrizeBoxAt : kBoxAt);
+    return world.create<BoxAvisos>(at, tipo, f, indice, lugar, premio);
 }
 
-void add_buttons(World& world, MessageBox& box) {
+void add_buttons(World& world, BoxAvisos& box) {
     box.yes = world.create<DialogButton>(box.pos + kYesOffset, box.handle(), true).handle();
     box.no = world.create<DialogButton>(box.pos + kNoOffset, box.handle(), false).handle();
 }
 
 }  // namespace
 
-MessageBox::MessageBox(Tipo tipo, Familia familia, int indice, int lugar, double premio)
+BoxAvisos::BoxAvisos(Tipo tipo, Familia familia, int indice, int lugar, double premio)
     : tipo_(tipo), familia_(familia), indice_(indice), lugar_(lugar), premio_(premio) {
     picture = &pictures::message_box();
     frame = tipo == Tipo::compra || tipo == Tipo::venda ? pictures::kCaixaPergunta
@@ -48,19 +47,19 @@ MessageBox::MessageBox(Tipo tipo, Familia familia, int indice, int lugar, double
     depth = kBoxDepth;
 }
 
-void MessageBox::on_release(World& world, int touch, Vec2) {
+void BoxAvisos::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
     // A notice goes, silently, with a release on it; a question stays until YES or NO.
     if (tipo_ == Tipo::limite || tipo_ == Tipo::dinheiro) world.destroy(*this);
 }
 
-void MessageBox::on_release_anywhere(World& world, int touch, Vec2) {
+void BoxAvisos::on_release_anywhere(World& world, int touch, Vec2) {
     if (touch != 0 || tipo_ != Tipo::premio || !alive() || !context(world).slot) return;
     career(world).valores.Money += premio_;
     world.destroy(*this);
 }
 
-void MessageBox::answer(World& world, bool sim) {
+void BoxAvisos::answer(World& world, bool sim) {
     if (!alive()) return;
     for (Handle h : {yes, no})
         if (Instance* b = world.get(h)) world.destroy(*b);
@@ -71,7 +70,7 @@ void MessageBox::answer(World& world, bool sim) {
     if (tipo_ == Tipo::compra) {
         switch (comprar(c, familia_, indice_, ctx.settings.idioma)) {
             case Desfecho::feito:
-                play(world, Som::dinheiro);
+                play_sound(world, Som::dinheiro);
                 break;
             case Desfecho::sem_lugar:
                 show_limit_notice(world, familia_);
@@ -83,11 +82,11 @@ void MessageBox::answer(World& world, bool sim) {
                 break;
         }
     } else if (tipo_ == Tipo::venda && vender(c, familia_, lugar_) == Desfecho::feito) {
-        play(world, Som::dinheiro);
+        play_sound(world, Som::dinheiro);
     }
 }
 
-void MessageBox::draw(const World& world, DrawList& out) const {
+void BoxAvisos::draw(const World& world, DrawList& out) const {
     const Vec2 v = world.view_pos();
     out.rect(Box{v, v + world.geometry().view_size}, kBlack, 0.4);
     Instance::draw(world, out);
@@ -132,7 +131,7 @@ DialogButton::DialogButton(Handle box, bool sim) : box_(box), sim_(sim) {
 void DialogButton::on_press(World& world, int touch, Vec2) {
     if (touch != 0) return;
     frame = 1;
-    play(world, Som::click);
+    play_sound(world, Som::click);
 }
 
 void DialogButton::on_leave(World&) { frame = 0; }
@@ -140,7 +139,7 @@ void DialogButton::on_leave(World&) { frame = 0; }
 void DialogButton::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
     frame = 0;
-    if (auto* box = world.get<MessageBox>(box_)) {
+    if (auto* box = world.get<BoxAvisos>(box_)) {
         box->answer(world, sim_);
     } else {
         world.destroy(*this);
@@ -156,20 +155,20 @@ void DialogButton::draw(const World& world, DrawList& out) const {
 }
 
 void open_buy_question(World& world, Familia f, int indice) {
-    add_buttons(world, open(world, MessageBox::Tipo::compra, f, indice, 0));
+    add_buttons(world, open(world, BoxAvisos::Tipo::compra, f, indice, 0));
 }
 
 void open_sale_question(World& world, Familia f, int lugar) {
     const int indice = indice_no_lugar(career(world), f, lugar);
-    add_buttons(world, open(world, MessageBox::Tipo::venda, f, indice, lugar));
+    add_buttons(world, open(world, BoxAvisos::Tipo::venda, f, indice, lugar));
 }
 
-void show_limit_notice(World& world, Familia f) { open(world, MessageBox::Tipo::limite, f, 0, 0); }
+void show_limit_notice(World& world, Familia f) { open(world, BoxAvisos::Tipo::limite, f, 0, 0); }
 
-void show_money_notice(World& world) { open(world, MessageBox::Tipo::dinheiro, Familia::goleiro, 0, 0); }
+void show_money_notice(World& world) { open(world, BoxAvisos::Tipo::dinheiro, Familia::goleiro, 0, 0); }
 
-void show_prize(World& world, double premio) { open(world, MessageBox::Tipo::premio, Familia::goleiro, 0, 0, premio); }
+void show_prize(World& world, double premio) { open(world, BoxAvisos::Tipo::premio, Familia::goleiro, 0, 0, premio); }
 
-bool message_open(const World& world) { return world.exists<MessageBox>(); }
+bool message_open(const World& world) { return world.exists<BoxAvisos>(); }
 
 }  // namespace hfc

@@ -9,7 +9,7 @@ namespace hfc {
 
 inline constexpr int kBoxDepth = -30000000;  // in front of the place cards and everything else
 
-class MessageBox : public Instance {
+class BoxAvisos : public Instance {
   public:
     enum class Tipo {
         compra,    // would you buy entry `indice`?
@@ -19,7 +19,7 @@ class MessageBox : public Instance {
         premio,    // the wheel's prize, paid at the first release anywhere
     };
 
-    MessageBox(Tipo tipo, Familia familia, int indice, int lugar, double premio);
+    BoxAvisos(Tipo tipo, Familia familia, int indice, int lugar, double premio);
 
     void on_release(World& world, int touch, Vec2 at) override;
     void on_release_anywhere(World& world, int touch, Vec2 at) override;

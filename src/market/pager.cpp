@@ -7,6 +7,7 @@
 #include "market/message_box.h"
 #include "market/shop_table.h"
 #include "art/market/market_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -53,7 +54,7 @@ PageButton::PageButton(Handle pager, int step) : pager_(pager), step_(step) {
 
 void PageButton::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
-    world.play(static_cast<int>(Som::click2));
+    play_sound(world, Som::click2);
     if (auto* pager = world.get<Pager>(pager_)) pager->turn(world, step_);
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 enum class Look { nothing, full, faint };
 
-Look look_in(int room, Familia f) {
-    switch (static_cast<Room>(room)) {
+Look look_in(Room room, Familia f) {
+    switch (room) {
         case Room::inicial:
         case Room::nome_time:
         case Room::calendar:
@@ -26,7 +26,7 @@ Look look_in(int room, Familia f) {
         case Room::eventos:
             return Look::full;
         default:
-            return room == static_cast<int>(loja(f).sala) ? Look::full : Look::faint;
+            return room == loja(f).sala ? Look::full : Look::faint;
     }
 }
 
@@ -39,7 +39,7 @@ PlaceCard::PlaceCard(Familia familia, int lugar) : familia_(familia), lugar_(lug
 }
 
 void PlaceCard::on_release(World& world, int touch, Vec2) {
-    if (touch != 0 || world.room() != static_cast<int>(loja(familia_).sala)) return;
+    if (touch != 0 || current_room(world) != loja(familia_).sala) return;
     if (!(world.under_pointer() == handle()) || message_open(world) || !context(world).slot) return;
     if (indice_no_lugar(career(world), familia_, lugar_) == 0) return;
     open_sale_question(world, familia_, lugar_);
@@ -51,10 +51,10 @@ void PlaceCard::draw(const World& world, DrawList& out) const {
     const int indice = indice_no_lugar(ctx.slot->career, familia_, lugar_);
     if (familia_ == Familia::estadio) {
         // The owned stadium, or its empty place, and only in the stadium shop.
-        if (world.room() == static_cast<int>(Room::loja_estadio)) out.picture(*picture, indice, pos);
+        if (current_room(world) == Room::loja_estadio) out.picture(*picture, indice, pos);
         return;
     }
-    const Look look = look_in(world.room(), familia_);
+    const Look look = look_in(current_room(world), familia_);
     if (look == Look::nothing) return;
     out.picture(*picture, 0, pos);
     const double fade = look == Look::full ? 1 : 0.7;

@@ -76,9 +76,9 @@ const std::array<LojaInfo, 6> kLojas{{
 
 const LojaInfo& loja(Familia f) { return kLojas[static_cast<std::size_t>(f)]; }
 
-const LojaInfo* loja_da_sala(int sala) {
+const LojaInfo* loja_da_sala(Room sala) {
     for (const LojaInfo& l : kLojas)
-        if (static_cast<int>(l.sala) == sala) return &l;
+        if (l.sala == sala) return &l;
     return nullptr;
 }
 

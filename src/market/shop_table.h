@@ -24,7 +24,7 @@ struct LojaInfo {
 [[nodiscard]] const LojaInfo& loja(Familia f);
 
 // The shop whose room is `sala`, or nullptr for any other room.
-[[nodiscard]] const LojaInfo* loja_da_sala(int sala);
+[[nodiscard]] const LojaInfo* loja_da_sala(Room sala);
 
 // The money notice, the same in every shop.
 inline constexpr Tri kSemDinheiro{"You do not have enough money.", "Voce nao tem dinheiro suficiente.",

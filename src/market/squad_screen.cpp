@@ -12,6 +12,7 @@
 #include "gamestate/context.h"
 #include "ui/label.h"
 #include "art/market/market_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -53,26 +54,26 @@ void SquadScreen::draw(const World& world, DrawList& out) const {
     }
 }
 
-PositionTab::PositionTab(Handle screen, Familia posicao) : screen_(screen), posicao_(posicao) {
+BotaoEscolha::BotaoEscolha(Handle screen, Familia posicao) : screen_(screen), posicao_(posicao) {
     picture = &pictures::position_tab();
     clickable = true;
 }
 
 // Takes the place cards shown so far out of play, and everything else in the place-card area with them.
-void PositionTab::hide_place_cards(World& world) const {
+void BotaoEscolha::hide_place_cards(World& world) const {
     const Vec2 v = world.view_pos();
     world.deactivate_region(Box{v + kAreaLugaresMin, v + kAreaLugaresMax});
     if (auto* screen = world.get<SquadScreen>(screen_)) screen->mostrada.reset();
 }
 
-void PositionTab::on_press(World& world, int touch, Vec2) {
+void BotaoEscolha::on_press(World& world, int touch, Vec2) {
     if (touch != 0) return;
     frame = 1;
-    world.play(static_cast<int>(Som::click));
+    play_sound(world, Som::click);
     hide_place_cards(world);
 }
 
-void PositionTab::on_release(World& world, int touch, Vec2) {
+void BotaoEscolha::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
     frame = 0;
     // A press begun off the tabs hid nothing, so the release clears the area itself: one set of cards at a time.
@@ -81,9 +82,9 @@ void PositionTab::on_release(World& world, int touch, Vec2) {
     if (auto* screen = world.get<SquadScreen>(screen_)) screen->mostrada = posicao_;
 }
 
-void PositionTab::on_leave(World&) { frame = 0; }
+void BotaoEscolha::on_leave(World&) { frame = 0; }
 
-void PositionTab::draw(const World& world, DrawList& out) const {
+void BotaoEscolha::draw(const World& world, DrawList& out) const {
     const auto* screen = world.get<SquadScreen>(screen_);
     const bool shown = screen && screen->mostrada == posicao_;
     const int f = shown_frame() == 1 ? 1 : shown ? 2 : 0;
@@ -98,7 +99,7 @@ void build_menu(World& world) {
     const Vec2 v = world.view_pos();
     const Handle screen = world.create<SquadScreen>(v + Vec2{-200, 0}).handle();
     for (std::size_t i = 0; i < kPosicoes.size(); ++i)
-        world.create<PositionTab>(v + Vec2{kTabsX[i], kTabsY}, screen, kPosicoes[i]);
+        world.create<BotaoEscolha>(v + Vec2{kTabsX[i], kTabsY}, screen, kPosicoes[i]);
     create_place_cards(world, Familia::goleiro);
     create_status_bar(world);
     create_back_to_hub(world);

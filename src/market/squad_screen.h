@@ -18,9 +18,9 @@ class SquadScreen : public Instance {
     std::optional<Familia> mostrada;
 };
 
-class PositionTab : public Instance {
+class BotaoEscolha : public Instance {
   public:
-    PositionTab(Handle screen, Familia posicao);
+    BotaoEscolha(Handle screen, Familia posicao);
 
     // A press hides the place cards shown so far, a release on the tab shows its position's.
     void on_press(World& world, int touch, Vec2 at) override;

@@ -18,14 +18,14 @@ void number(DrawList& out, std::string s, Vec2 at) {
 
 }  // namespace
 
-StatusBar::StatusBar() { depth = -50; }
+DrawStatusJogadores::DrawStatusJogadores() { depth = -50; }
 
-void StatusBar::draw(const World& world, DrawList& out) const {
+void DrawStatusJogadores::draw(const World& world, DrawList& out) const {
     const Context& ctx = context(world);
     if (!ctx.slot) return;
     const Valores& v = ctx.slot->career.valores;
     const Vec2 view = world.view_pos();
-    const bool estadio = world.room() == static_cast<int>(Room::loja_estadio);
+    const bool estadio = current_room(world) == Room::loja_estadio;
     out.picture(pictures::status_bar(), estadio ? 1 : 0, view + Vec2{0, pictures::kBarraTopo});
     // Only the cash can hold a fraction, and it is shown rounded down.
     if (estadio) {
@@ -41,6 +41,8 @@ void StatusBar::draw(const World& world, DrawList& out) const {
 
 // It stands below the shops' card area and left of the squad screen's place-card area, so that neither a page
 // change nor a tab press takes it away.
-void create_status_bar(World& world) { world.create<StatusBar>(world.view_pos() + Vec2{0, pictures::kBarraTopo}); }
+void create_status_bar(World& world) {
+    world.create<DrawStatusJogadores>(world.view_pos() + Vec2{0, pictures::kBarraTopo});
+}
 
 }  // namespace hfc

@@ -6,9 +6,9 @@
 
 namespace hfc {
 
-class StatusBar : public Instance {
+class DrawStatusJogadores : public Instance {
   public:
-    StatusBar();
+    DrawStatusJogadores();
     void draw(const World& world, DrawList& out) const override;
 };
 

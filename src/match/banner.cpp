@@ -9,6 +9,7 @@
 #include "ui/tri.h"
 #include "art/paint/fonts.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -48,9 +49,7 @@ const Tri& texto_de(DesfechoCena r) {
     return kTextoMiss;
 }
 
-bool sala_defensiva(int room) {
-    return room == static_cast<int>(Room::defesa_partida) || room == static_cast<int>(Room::defesa_zagueiro);
-}
+bool sala_defensiva(Room room) { return room == Room::defesa_partida || room == Room::defesa_zagueiro; }
 
 // The attempt's decision, kept for the room: dies with it.
 class Decisao : public Instance {
@@ -103,10 +102,10 @@ Banner::Banner(DesfechoCena r, FechoBanner fecho) : desfecho(r), fecho_(std::mov
 void Banner::on_create(World& world) {
     frame = 0;
     frame_speed = kBannerQuadrosPorFrame;
-    const bool defensiva = sala_defensiva(world.room());
+    const bool defensiva = sala_defensiva(current_room(world));
     mostrar = !(desfecho == DesfechoCena::miss && defensiva);
     const bool festa = desfecho == DesfechoCena::goal || (desfecho == DesfechoCena::miss && defensiva);
-    world.play(static_cast<int>(festa ? Som::gol : Som::torcidaTriste));
+    play_sound(world, festa ? Som::gol : Som::torcidaTriste);
 }
 
 void Banner::on_animation_end(World& world) {

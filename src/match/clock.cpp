@@ -13,6 +13,7 @@
 #include "ui/label.h"
 #include "ui/number_text.h"
 #include "art/paint/fonts.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -109,10 +110,10 @@ Colour cor_da_lista(Lista lista) {
     return kCorNada;
 }
 
-bool sala_de_jogo(int room) { return room == static_cast<int>(Room::jogo) || room == static_cast<int>(Room::jogoCOPA); }
+bool sala_de_jogo(Room room) { return room == Room::jogo || room == Room::jogoCOPA; }
 
-bool sala_da_partida(int room) {
-    switch (static_cast<Room>(room)) {
+bool sala_da_partida(Room room) {
+    switch (room) {
         case Room::jogo:
         case Room::jogoCOPA:
         case Room::partida:
@@ -142,7 +143,7 @@ void Cronometro::on_create(World& world) {
     const Context& ctx = context(world);
     const Valores& v = ctx.slot->career.valores;
     set_timer(kTimerTique, periodo(world));
-    world.loop(static_cast<int>(Som::torcidaJogo));
+    loop_sound(world, Som::torcidaJogo);
     forca = forcas(v.ataque, v.defesa, v.ataqueA, v.defesaA);
     adversario = nome_adversario(world);
     const int idioma = ctx.settings.idioma;
@@ -153,7 +154,7 @@ void Cronometro::on_create(World& world) {
 
 void Cronometro::on_timer(World& world, int timer) {
     if (timer != kTimerTique) return;
-    if (sala_de_jogo(world.room()) && !stop) tique(world);
+    if (sala_de_jogo(current_room(world)) && !stop) tique(world);
     // No re-arming once the post-match panel stands: the clock is done.
     if (!final_do_jogo) set_timer(kTimerTique, periodo(world));
 }
@@ -220,20 +221,20 @@ void Cronometro::apito_final(World& world) {
         copa ? apitar_copa(c, gol_adversario, world.random()) : apitar_liga(c, gol_adversario, world.random());
     criar_painel_final(world, *this);
     final_do_jogo = true;
-    world.play(static_cast<int>(Som::apito));
+    play_sound(world, Som::apito);
 }
 
 void Cronometro::on_update(World& world) {
-    persistent = sala_da_partida(world.room());
+    persistent = sala_da_partida(current_room(world));
     if (!persistent && !torcida_parada_) {
         // Stopped rather than paused: the next match starts its own crowd loop.
-        world.stop(static_cast<int>(Som::torcidaJogo));
+        stop_sound(world, Som::torcidaJogo);
         torcida_parada_ = true;
     }
 }
 
 void Cronometro::draw(const World& world, DrawList& out) const {
-    if (!sala_de_jogo(world.room())) {
+    if (!sala_de_jogo(current_room(world))) {
         if (world.names_ahead()) antecipar_banners(world, out);
         return;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/stance.h"
+#include "gamestate/rooms.h"
 #include "runtime/random.h"
 #include "runtime/world.h"
 
@@ -80,8 +81,8 @@ struct LinhaPainel {
 enum class ModoFalta { falta, jogada, penalti };
 
 // The rooms the clock stays alive in: the two match rooms and the seven scene rooms.
-[[nodiscard]] bool sala_da_partida(int room);
-[[nodiscard]] bool sala_de_jogo(int room);  // the two match rooms
+[[nodiscard]] bool sala_da_partida(Room room);
+[[nodiscard]] bool sala_de_jogo(Room room);  // the two match rooms
 
 class Cronometro : public Instance {
   public:

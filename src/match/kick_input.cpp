@@ -10,6 +10,7 @@
 #include "ui/number_text.h"
 #include "ui/tri.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -200,7 +201,7 @@ void Seletor::on_press(World& world, int touch, Vec2 at) {
     bola->chutar2 = true;
     world.destroy(*this);
     world.create<MouseClickEfeito>(at);
-    world.play(static_cast<int>(Som::bola));
+    play_sound(world, Som::bola);
     bola->ao_escolher(world);
 }
 

@@ -31,10 +31,10 @@ constexpr double kIconeDepoisDoMinuto = 790;
 constexpr double kLinhaPosturas = 496;
 constexpr double kPosturasX[3] = {280, 500, 720};
 
-// ctrl_gol: both sides' goals and names.
-class Placar : public Instance {
+// The scoreboard: both sides' goals and names.
+class CtrlGol : public Instance {
   public:
-    Placar() { depth = -10; }
+    CtrlGol() { depth = -10; }
     void draw(const World& world, DrawList& out) const override {
         const Cronometro* relogio = world.first<Cronometro>();
         if (!relogio) return;
@@ -84,7 +84,7 @@ void montar(World& world, bool copa) {
     world.create<Decor>({0, 0}, pictures::match_backdrop());
     // Back from a scene the clock is still running: one clock a match.
     if (!world.exists<Cronometro>()) world.create<Cronometro>(kLugarRelogio, copa);
-    world.create<Placar>({0, 0});
+    world.create<CtrlGol>({0, 0});
     world.create<TelaLances>(kTelaLances);
     for (int i = 0; i < 3; ++i)
         world.create<BotaoPostura>({kPosturasX[i], kLinhaPosturas}, ctx.settings, static_cast<Postura>(i));

@@ -10,8 +10,8 @@
 
 namespace hfc {
 
-// jogador, jogador_esc: an own outfielder. While the ball's chutar3 is 1 (before the first aim press, and from an
-// aim's release to its kick) a press or a touch finds him by a wider picking area, else by his standing figure.
+// An own outfielder of the shot scene or the corner. While the ball's chutar3 is 1 (before the first aim press, and
+// from an aim's release to its kick) a press or a touch finds him by a wider picking area, else by his standing figure.
 class JogadorDeCampo : public JogadorMovel {
   public:
     JogadorDeCampo(int slot_, int homem);
@@ -39,7 +39,7 @@ class JogadorDeCampo : public JogadorMovel {
     bool area_de_escolha = true;
 };
 
-// adversario, adversario_esc: an outfield opponent whose home spot lies near the own player he marks.
+// An outfield opponent of the shot scene or the corner, whose home spot lies near the own player he marks.
 class AdversarioMarcador : public Figurante {
   public:
     AdversarioMarcador(int homem, double velocidade_);

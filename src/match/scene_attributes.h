@@ -26,10 +26,10 @@ struct FichaJogador {
 
 // A squad place of the record: its family (Def, Meio or Ata) and its number, 0 to 2.
 struct LugarNoElenco {
-    std::array<AtributosJogador, 3> Habilidades::*familia;
+    std::array<AtributosJogador, 3> ControleHabilidades::*familia;
     int numero;
 
-    [[nodiscard]] const AtributosJogador& em(const Habilidades& h) const {
+    [[nodiscard]] const AtributosJogador& em(const ControleHabilidades& h) const {
         return (h.*familia).at(static_cast<std::size_t>(numero));
     }
 };

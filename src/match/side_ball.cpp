@@ -6,15 +6,12 @@
 
 #include "match/banner.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
 
-namespace {
-
-void tocar(World& world, Som s) { world.play(static_cast<int>(s)); }
-
-}  // namespace
+namespace {}  // namespace
 
 BolaLateral::BolaLateral(const RegrasLaterais& regras) : gol_lateral(*regras.linha), regras_(regras) {
     if (regras.linha_contra) gol_contra.emplace(*regras.linha_contra);
@@ -90,7 +87,7 @@ void BolaLateral::on_update(World& world) {
 BolaLateral::Corte BolaLateral::corte_do_oponente(World& world, AdversarioMarcador* a, double h) {
     if (!a || a->dominado || !alcanca(h) || !overlaps(shape(), a->shape())) return Corte::nada;
     a->dominado = true;
-    tocar(world, Som::bola);
+    play_sound(world, Som::bola);
     if (speed <= 0 && !regras_.corta_parada) return Corte::parada;
     if (h > regras_.cabeca)
         a->cabeceando = true;
@@ -110,7 +107,7 @@ void BolaLateral::redes(World& world, const Shape& circulo, double h, bool miss_
         gol) {
         parar_bola(*this);
         colidiu = true;
-        if (!som_rede) tocar(world, Som::bola_rede);
+        if (!som_rede) play_sound(world, Som::bola_rede);
         if (!som_rede)
             if (GolDesenho* d = gol_mais_perto(world, pos)) d->balancar();
         som_rede = true;
@@ -146,7 +143,7 @@ void BolaLateral::trave(World& world, PecaGol p, bool& armado) {
 }
 
 void BolaLateral::tocar_trave(World& world) {
-    if (!som_trave) tocar(world, Som::trave);
+    if (!som_trave) play_sound(world, Som::trave);
     som_trave = true;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/label.h"
 #include "ui/tri.h"
 #include "art/match/match_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -44,7 +45,7 @@ void BotaoPostura::on_release(World& world, int touch, Vec2) {
         relogio->postura = apertar(relogio->postura, postura_);
         frame = relogio->postura == postura_ ? 1 : 0;
     }
-    world.play(static_cast<int>(Som::click));
+    play_sound(world, Som::click);
 }
 
 void BotaoPostura::draw(const World& world, DrawList& out) const {

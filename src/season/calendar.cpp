@@ -19,10 +19,10 @@ namespace {
 constexpr Tri kAno{"Year: ", "Ano: ", "Ano: "};
 constexpr Tri kTemporada{"Season: ", "Temporada: ", "Temporada: "};
 
-// marca_calendarN: its frame follows the date.
-class DateMark : public Instance {
+// The mark of one date of the calendar: its frame follows the date.
+class MarcaCalendar : public Instance {
   public:
-    explicit DateMark(int data) : data_(data) {
+    explicit MarcaCalendar(int data) : data_(data) {
         picture = &pictures::calendar_mark();
         frame = 2;
         depth = 50;
@@ -36,10 +36,10 @@ class DateMark : public Instance {
     int data_;
 };
 
-// control_marcas: the year, the season, the date labels and the rebuild on a new season.
-class CalendarDrawer : public Instance {
+// What the calendar draws besides its marks: the year, the season, the date labels and the rebuild on a new season.
+class ControlMarcas : public Instance {
   public:
-    CalendarDrawer() { depth = 40; }
+    ControlMarcas() { depth = 40; }
     void on_create(World& world) override { clubes(world).reset = false; }
     void on_update(World& world) override {
         ClubRecords& r = clubes(world);
@@ -108,8 +108,8 @@ int quadro_marca(int data, int calendario, bool caiu, int antes) {
 void build_calendar(World& world) {
     clubes(world);
     world.create<Decor>({0, 0}, pictures::calendar_backdrop());
-    for (int d = 1; d <= kDatas; ++d) world.create<DateMark>(pictures::posicao_marca(d), d);
-    world.create<CalendarDrawer>({0, 0});
+    for (int d = 1; d <= kDatas; ++d) world.create<MarcaCalendar>(pictures::posicao_marca(d), d);
+    world.create<ControlMarcas>({0, 0});
     create_back_to_hub(world);
 }
 

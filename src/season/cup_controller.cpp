@@ -55,9 +55,9 @@ Tri titulo_copa(int nivel, int pais) {
     return pais == 0 ? t.brasil : t.europa;
 }
 
-CupController::CupController(int nivel) : nivel_(nivel) { depth = 40; }
+ControlTimesCopa::ControlTimesCopa(int nivel) : nivel_(nivel) { depth = 40; }
 
-void CupController::on_update(World& world) {
+void ControlTimesCopa::on_update(World& world) {
     Career& c = career(world);
     const ClubRecords& records = clubes(world);
     if (const int n = adversario_da_fase(c.eliminatoria.copa)) {
@@ -68,7 +68,7 @@ void CupController::on_update(World& world) {
     }
 }
 
-void CupController::draw(const World& world, DrawList& out) const {
+void ControlTimesCopa::draw(const World& world, DrawList& out) const {
     const Career& c = career(world);
     const int idioma = context(world).settings.idioma;
     const Vec2 v = world.view_pos();

@@ -10,9 +10,9 @@ namespace hfc {
 // The cup's title at level 1 .. 6 for a country (0 Brazil, 1 England, 2 Spain), in the three languages.
 [[nodiscard]] Tri titulo_copa(int nivel, int pais);
 
-class CupController : public Instance {
+class ControlTimesCopa : public Instance {
   public:
-    explicit CupController(int nivel);
+    explicit ControlTimesCopa(int nivel);
     void on_update(World& world) override;
     void draw(const World& world, DrawList& out) const override;
 

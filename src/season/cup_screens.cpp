@@ -1,8 +1,6 @@
 // What stands on a cup screen.
 #include "season/cup_screens.h"
 
-#include <algorithm>
-
 #include "season/club_records.h"
 #include "season/cup_bracket.h"
 #include "season/cup_controller.h"
@@ -16,12 +14,6 @@
 
 namespace hfc {
 
-Room sala_copa(int nivel) { return static_cast<Room>(static_cast<int>(Room::copa1) + std::clamp(nivel, 1, 6) - 1); }
-
-Room sala_chave(int nivel) {
-    return static_cast<Room>(static_cast<int>(Room::copa1_class) + std::clamp(nivel, 1, 6) - 1);
-}
-
 void build_cup_screen(World& world, int nivel, bool chave) {
     clubes(world);
     world.create<Decor>({0, 0}, pictures::cup_backdrop()).frame = nivel - 1;
@@ -29,7 +21,7 @@ void build_cup_screen(World& world, int nivel, bool chave) {
     trofeu.frame = nivel - 1;
     trofeu.scale = {pictures::kEscalaTrofeuChave, pictures::kEscalaTrofeuChave};
     create_bracket(world, nivel);
-    world.create<CupController>({0, 0}, nivel);
+    world.create<ControlTimesCopa>({0, 0}, nivel);
     world.create<CupTie>({0, 0}, nivel);
     if (!chave) create_play_button(world, {500, 510});
     create_back_to_events(world, {}, cup_won_open);

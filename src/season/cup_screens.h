@@ -19,8 +19,4 @@ void build_copa_class(World& world) {
     build_cup_screen(world, Nivel, true);
 }
 
-// The pre-match and bracket rooms of a cup level (1 .. 6).
-[[nodiscard]] Room sala_copa(int nivel);
-[[nodiscard]] Room sala_chave(int nivel);
-
 }  // namespace hfc

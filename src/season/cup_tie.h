@@ -18,7 +18,7 @@ enum class DecisaoCopa {
 // The decision due at the cup stage, with its changes to the tie; the caller shows what follows and saves.
 DecisaoCopa decidir_eliminatoria(Career& career);
 
-// time1 on a cup screen of level `nivel`.
+// The club's own tie on a cup screen of level `nivel`: it decides a second leg and shows the first leg's score.
 class CupTie : public Instance {
   public:
     explicit CupTie(int nivel);

@@ -40,14 +40,14 @@ void pagar_copa(Career& c, int nivel) {
     c.eliminatoria.copa = 1;
 }
 
-CupWonPanel::CupWonPanel(int nivel, bool na_copa) : nivel_(std::clamp(nivel, 1, 6)), na_copa_(na_copa) {
+FinalCopa::FinalCopa(int nivel, bool na_copa) : nivel_(std::clamp(nivel, 1, 6)), na_copa_(na_copa) {
     picture = &pictures::cup_won_panel();
     frame = nivel_ - 1;
     clickable = true;
     depth = -600;
 }
 
-void CupWonPanel::on_release(World& world, int touch, Vec2) {
+void FinalCopa::on_release(World& world, int touch, Vec2) {
     if (touch != 0 || !alive()) return;
     Context& ctx = context(world);
     pagar_copa(ctx.slot->career, nivel_);
@@ -57,16 +57,16 @@ void CupWonPanel::on_release(World& world, int touch, Vec2) {
     world.destroy(*this);
 }
 
-void CupWonPanel::draw(const World& world, DrawList& out) const {
+void FinalCopa::draw(const World& world, DrawList& out) const {
     Instance::draw(world, out);
     TextStyle s = centred(Font::notice, 40);
     out.text(money_text(premio_copa(nivel_).dinheiro), s, pos + Vec2{0, 158}, 0.9);
 }
 
-CupWonPanel& create_cup_won_panel(World& world, Vec2 at, int nivel, bool na_copa) {
-    return world.create<CupWonPanel>(at, nivel, na_copa);
+FinalCopa& create_cup_won_panel(World& world, Vec2 at, int nivel, bool na_copa) {
+    return world.create<FinalCopa>(at, nivel, na_copa);
 }
 
-bool cup_won_open(const World& world) { return world.exists<CupWonPanel>(); }
+bool cup_won_open(const World& world) { return world.exists<FinalCopa>(); }
 
 }  // namespace hfc

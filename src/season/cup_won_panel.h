@@ -22,10 +22,10 @@ struct PremioCopa {
 // and letter 7 or 8; then the tie and the stage start over. Does nothing unless a won final is unpaid.
 void pagar_copa(Career& career, int nivel);
 
-// final_COPA. Its release pays, asks for a save at every level and, on a cup screen, opens the events screen.
-class CupWonPanel : public Instance {
+// The cup-won panel. Its release pays, asks for a save at every level and, on a cup screen, opens the events screen.
+class FinalCopa : public Instance {
   public:
-    CupWonPanel(int nivel, bool na_copa);
+    FinalCopa(int nivel, bool na_copa);
     void on_release(World& world, int touch, Vec2 at) override;
     void draw(const World& world, DrawList& out) const override;
     [[nodiscard]] int nivel() const { return nivel_; }
@@ -35,7 +35,7 @@ class CupWonPanel : public Instance {
     bool na_copa_;
 };
 
-CupWonPanel& create_cup_won_panel(World& world, Vec2 at, int nivel, bool na_copa);
+FinalCopa& create_cup_won_panel(World& world, Vec2 at, int nivel, bool na_copa);
 [[nodiscard]] bool cup_won_open(const World& world);
 
 }  // namespace hfc

@@ -39,9 +39,9 @@ TextStyle estilo(Font font, double size, Colour colour, Align align) {
 
 }  // namespace
 
-LeagueController::LeagueController(bool pre_jogo) : pre_jogo_(pre_jogo) { depth = 40; }
+ControlTimes::ControlTimes(bool pre_jogo) : pre_jogo_(pre_jogo) { depth = 40; }
 
-void LeagueController::on_update(World& world) {
+void ControlTimes::on_update(World& world) {
     Career& c = career(world);
     ClubRecords& records = clubes(world);
     redesenhar_liga(records, c.valores, world.random());
@@ -60,7 +60,7 @@ void LeagueController::on_update(World& world) {
     if (tabela) tabela->passo(world);
 }
 
-void LeagueController::draw(const World& world, DrawList& out) const {
+void ControlTimes::draw(const World& world, DrawList& out) const {
     if (!pre_jogo_) return;
     const Career& c = career(world);
     const int idioma = context(world).settings.idioma;

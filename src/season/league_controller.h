@@ -8,10 +8,10 @@ namespace hfc {
 
 class LeagueTable;
 
-class LeagueController : public Instance {
+class ControlTimes : public Instance {
   public:
     // `pre_jogo`: it draws the pre-match sheet (the league pre-match screen).
-    explicit LeagueController(bool pre_jogo);
+    explicit ControlTimes(bool pre_jogo);
     void on_update(World& world) override;
     void draw(const World& world, DrawList& out) const override;
 

@@ -60,7 +60,7 @@ void build_times(World& world) {
     clubes(world);
     world.create<Decor>({0, 0}, pictures::league_backdrop());
     world.create<DivisionBadge>({108, 66}, 0.5);
-    world.create<LeagueController>({0, 0}, true);
+    world.create<ControlTimes>({0, 0}, true);
     world.create<LeagueTable>({645, 65});
     create_play_button(world, {240, 460});
     create_back_to_events(world, {}, panel_open);
@@ -71,7 +71,7 @@ void build_classificacao(World& world) {
     world.create<Decor>({0, 0}, pictures::league_backdrop()).frame = 1;
     world.create<DivisionBadge>({300, 190}, 1.6);
     world.create<TableHeading>({300, 330});
-    world.create<LeagueController>({0, 0}, false);
+    world.create<ControlTimes>({0, 0}, false);
     world.create<LeagueTable>({645, 65});
     create_back_to_events(world, {}, panel_open);
 }

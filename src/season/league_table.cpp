@@ -47,11 +47,11 @@ void LeagueTable::passo(World& world) {
     const Vec2 at = world.view_pos() + Vec2{300, 280};
     if (final_de_copa_pendente(c)) {
         // A won final is paid before the season can end; the season-end panel follows once it is.
-        if (!world.exists<CupWonPanel>()) create_cup_won_panel(world, at + Vec2{200, 0}, c.valores.copa, false);
+        if (!world.exists<FinalCopa>()) create_cup_won_panel(world, at + Vec2{200, 0}, c.valores.copa, false);
         return;
     }
-    if (world.exists<CupWonPanel>()) return;
-    world.create<SeasonEndPanel>(at);
+    if (world.exists<FinalCopa>()) return;
+    world.create<FinalLiga>(at);
     parada = false;
 }
 

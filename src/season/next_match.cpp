@@ -22,11 +22,11 @@ void proximo_jogo(World& world) {
     go_to(world, *r.sala);
 }
 
-NextMatchButton::NextMatchButton(const Settings& settings)
+BotaoJogarImportante::BotaoJogarImportante(const Settings& settings)
     : Button(settings, pictures::lead_button(), kProximo, proximo_jogo) {}
 
-NextMatchButton& create_next_match_button(World& world, Vec2 at) {
-    return world.create<NextMatchButton>(at, context(world).settings);
+BotaoJogarImportante& create_next_match_button(World& world, Vec2 at) {
+    return world.create<BotaoJogarImportante>(at, context(world).settings);
 }
 
 }  // namespace hfc

@@ -22,18 +22,18 @@ bool time_completo(const Career& c) {
     return true;
 }
 
-PlayButton::PlayButton(const Settings& settings) : Button(settings, pictures::lead_button(), kJogar, {}) {
+Testebotao::Testebotao(const Settings& settings) : Button(settings, pictures::lead_button(), kJogar, {}) {
     scale = {0.8, 0.8};
     label_style.size = 30;
 }
 
-void PlayButton::on_press(World& world, int touch, Vec2 at) {
+void Testebotao::on_press(World& world, int touch, Vec2 at) {
     if (touch != 0 || season_end_open(world)) return;
     Button::on_press(world, touch, at);
 }
 
 // Like every button, it acts on a release over it wherever the press began.
-void PlayButton::on_release(World& world, int touch, Vec2 at) {
+void Testebotao::on_release(World& world, int touch, Vec2 at) {
     if (touch != 0) return;
     Button::on_release(world, touch, at);
     if (season_end_open(world)) return;
@@ -41,13 +41,13 @@ void PlayButton::on_release(World& world, int touch, Vec2 at) {
         mostrar_aviso(world, Aviso::precisa_time);
         return;
     }
-    go_to(world, world.room() == static_cast<int>(Room::times) ? Room::jogo : Room::jogoCOPA);
+    go_to(world, current_room(world) == Room::times ? Room::jogo : Room::jogoCOPA);
 }
 
-void PlayButton::draw(const World& world, DrawList& out) const {
+void Testebotao::draw(const World& world, DrawList& out) const {
     if (!season_end_open(world)) Button::draw(world, out);
 }
 
-PlayButton& create_play_button(World& world, Vec2 at) { return world.create<PlayButton>(at, context(world).settings); }
+Testebotao& create_play_button(World& world, Vec2 at) { return world.create<Testebotao>(at, context(world).settings); }
 
 }  // namespace hfc

@@ -11,15 +11,16 @@ namespace hfc {
 // The goalkeeper and the three defenders, midfielders and forwards are bought; the coach and stadium are not needed.
 [[nodiscard]] bool time_completo(const Career& career);
 
-// testebotao. From the league pre-match screen it opens the league match, from a cup pre-match screen the cup match.
-class PlayButton : public Button {
+// PLAY on a pre-match screen: from the league pre-match screen it opens the league match, from a cup pre-match screen
+// the cup match.
+class Testebotao : public Button {
   public:
-    explicit PlayButton(const Settings& settings);
+    explicit Testebotao(const Settings& settings);
     void on_press(World& world, int touch, Vec2 at) override;
     void on_release(World& world, int touch, Vec2 at) override;
     void draw(const World& world, DrawList& out) const override;
 };
 
-PlayButton& create_play_button(World& world, Vec2 at);
+Testebotao& create_play_button(World& world, Vec2 at);
 
 }  // namespace hfc

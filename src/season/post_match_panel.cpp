@@ -52,13 +52,13 @@ double dinheiro_da_partida(bool copa, Resultado r, int divisao, int nivel) {
     return vitoria ? kVitoria[divisao - 1] : kEmpate[divisao - 1];
 }
 
-PostMatchPanel::PostMatchPanel(FimDePartida fim) : fim_(std::move(fim)) {
+FinalJogo::FinalJogo(FimDePartida fim) : fim_(std::move(fim)) {
     picture = &pictures::post_match_panel();
     clickable = true;
     depth = -600;
 }
 
-void PostMatchPanel::on_release(World& world, int touch, Vec2) {
+void FinalJogo::on_release(World& world, int touch, Vec2) {
     if (touch != 0 || !alive()) return;
     Context& ctx = context(world);
     Career& c = ctx.slot->career;
@@ -71,7 +71,7 @@ void PostMatchPanel::on_release(World& world, int touch, Vec2) {
     world.destroy(*this);
 }
 
-void PostMatchPanel::draw(const World& world, DrawList& out) const {
+void FinalJogo::draw(const World& world, DrawList& out) const {
     Instance::draw(world, out);
     const Valores& v = career(world).valores;
     const int idioma = context(world).settings.idioma;
@@ -95,10 +95,10 @@ void PostMatchPanel::draw(const World& world, DrawList& out) const {
     escrever(std::string(kContinuar.in(idioma)), 206);
 }
 
-PostMatchPanel& create_post_match_panel(World& world, FimDePartida fim) {
-    return world.create<PostMatchPanel>(world.view_pos() + Vec2{500, 303}, std::move(fim));
+FinalJogo& create_post_match_panel(World& world, FimDePartida fim) {
+    return world.create<FinalJogo>(world.view_pos() + Vec2{500, 303}, std::move(fim));
 }
 
-bool post_match_panel_open(const World& world) { return world.exists<PostMatchPanel>(); }
+bool post_match_panel_open(const World& world) { return world.exists<FinalJogo>(); }
 
 }  // namespace hfc

@@ -25,10 +25,10 @@ struct FimDePartida {
     std::function<void(World&)> ao_continuar;
 };
 
-// final_jogo. While it stands the match clock no longer re-arms.
-class PostMatchPanel : public Instance {
+// The post-match panel. While it stands the match clock no longer re-arms.
+class FinalJogo : public Instance {
   public:
-    explicit PostMatchPanel(FimDePartida fim);
+    explicit FinalJogo(FimDePartida fim);
     void on_release(World& world, int touch, Vec2 at) override;
     void draw(const World& world, DrawList& out) const override;
     [[nodiscard]] const FimDePartida& fim() const { return fim_; }
@@ -38,7 +38,7 @@ class PostMatchPanel : public Instance {
 };
 
 // Creates the panel at (500, 303) of the view.
-PostMatchPanel& create_post_match_panel(World& world, FimDePartida fim);
+FinalJogo& create_post_match_panel(World& world, FimDePartida fim);
 [[nodiscard]] bool post_match_panel_open(const World& world);
 
 }  // namespace hfc

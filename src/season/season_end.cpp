@@ -105,12 +105,12 @@ FimTemporada encerrar_temporada(Career& career, int pos) {
     return fim;
 }
 
-SeasonEndPanel::SeasonEndPanel() {
+FinalLiga::FinalLiga() {
     picture = &pictures::season_end_panel();
     depth = -500;
 }
 
-void SeasonEndPanel::on_press_anywhere(World& world, int touch, Vec2) {
+void FinalLiga::on_press_anywhere(World& world, int touch, Vec2) {
     if (touch != 0 || !alive()) return;
     Context& ctx = context(world);
     Career& c = ctx.slot->career;
@@ -132,7 +132,7 @@ void SeasonEndPanel::on_press_anywhere(World& world, int touch, Vec2) {
     world.destroy(*this);
 }
 
-void SeasonEndPanel::draw(const World& world, DrawList& out) const {
+void FinalLiga::draw(const World& world, DrawList& out) const {
     const LeagueTable* tabela = world.first<LeagueTable>();
     const int lugar = tabela ? tabela->lugar : 0;
     // A fall is not celebrated: the panel's quiet frame.
@@ -152,6 +152,6 @@ void SeasonEndPanel::draw(const World& world, DrawList& out) const {
     out.text(floor_text(premio.dinheiro) + "$", dinheiro, v + Vec2{300, 379});
 }
 
-bool season_end_open(const World& world) { return world.exists<SeasonEndPanel>(); }
+bool season_end_open(const World& world) { return world.exists<FinalLiga>(); }
 
 }  // namespace hfc

@@ -30,10 +30,10 @@ struct FimTemporada {
 // of the loan from the cash. Returns the promotion and relegation flags.
 FimTemporada encerrar_temporada(Career& career, int pos);
 
-// final_liga. While it stands PLAY and the buttons that leave the screen are hidden.
-class SeasonEndPanel : public Instance {
+// The season-end panel. While it stands PLAY and the buttons that leave the screen are hidden.
+class FinalLiga : public Instance {
   public:
-    SeasonEndPanel();
+    FinalLiga();
     void on_press_anywhere(World& world, int touch, Vec2 at) override;
     void draw(const World& world, DrawList& out) const override;
 };

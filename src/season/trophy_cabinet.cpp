@@ -17,10 +17,10 @@ namespace {
 
 constexpr Tri kLiga{" League", " Divisao", " Division"};
 
-// trofeuLiga1 .. trofeuLiga4 (liga true, n the division) and trofeu1 .. trofeu6 (n the cup level).
-class Trophy : public Instance {
+// A trophy of the cabinet: a league title (liga true, n the division) or a cup (n the cup level).
+class Trofeu : public Instance {
   public:
-    Trophy(bool liga, int n) : liga_(liga), n_(n) {
+    Trofeu(bool liga, int n) : liga_(liga), n_(n) {
         picture = liga ? &pictures::league_trophy() : &pictures::cup_trophy();
         frame = n - 1;
         depth = 50;
@@ -50,8 +50,8 @@ class Trophy : public Instance {
 
 void build_trofeus(World& world) {
     world.create<Decor>({0, 0}, pictures::cabinet_backdrop());
-    for (int d = 1; d <= 4; ++d) world.create<Trophy>(pictures::posicao_trofeu_liga(d), true, d);
-    for (int n = 1; n <= 6; ++n) world.create<Trophy>(pictures::posicao_trofeu_copa(n), false, n);
+    for (int d = 1; d <= 4; ++d) world.create<Trofeu>(pictures::posicao_trofeu_liga(d), true, d);
+    for (int n = 1; n <= 6; ++n) world.create<Trofeu>(pictures::posicao_trofeu_copa(n), false, n);
     create_back_to_hub(world);
 }
 

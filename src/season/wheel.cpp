@@ -13,6 +13,7 @@
 #include "ui/label.h"
 #include "ui/number_text.h"
 #include "art/season/bank_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -33,9 +34,9 @@ constexpr Tri kConvite{"Spin the wheel and take home the prize!", "Gire a roleta
                        "¡Gira la ruleta y llévate el premio!"};
 constexpr Tri kRodadas{"Rounds for next spin", "Rodadas para proximo giro", "Rondas para el próximo giro"};
 
-class BotaoGirar : public Instance {
+class BotaoRoletaGirar : public Instance {
   public:
-    explicit BotaoGirar(const Settings& settings) : settings_(settings) {
+    explicit BotaoRoletaGirar(const Settings& settings) : settings_(settings) {
         picture = &pictures::spin_button();
         scale = {0.7, 0.7};
         clickable = true;
@@ -47,7 +48,7 @@ class BotaoGirar : public Instance {
     void on_press(World& world, int touch, Vec2) override {
         if (touch != 0) return;
         frame = 1;
-        if (career(world).status.rodadas_falta == 0) world.play(static_cast<int>(Som::click));
+        if (career(world).status.rodadas_falta == 0) play_sound(world, Som::click);
     }
     void on_leave(World&) override { frame = 0; }
     void on_release(World& world, int touch, Vec2) override {
@@ -157,7 +158,7 @@ void Roleta::on_update(World& world) {
         // This save stores the spent spin; the prize is not in the cash yet.
         context(world).slot->salvar = true;
         show_prize(world, premio);
-        if (const MessageBox* caixa = world.first<MessageBox>()) caixa_ = caixa->handle();
+        if (const BoxAvisos* caixa = world.first<BoxAvisos>()) caixa_ = caixa->handle();
     } else if (parar_final && !premio_pago_ && !world.get(caixa_)) {
         // The box has paid the prize and closed: store the prize too, rather than leave it to the next save.
         premio_pago_ = true;
@@ -168,7 +169,7 @@ void Roleta::on_update(World& world) {
 void Roleta::on_program_end(World& world) {
     Context& ctx = context(world);
     if (!ctx.slot || !parar_final) return;
-    MessageBox* caixa = world.get<MessageBox>(caixa_);
+    BoxAvisos* caixa = world.get<BoxAvisos>(caixa_);
     // Nothing left to do once the prize is paid and its save has been served.
     if (!caixa && !ctx.slot->salvar) return;
     if (caixa) {
@@ -183,7 +184,7 @@ void build_roleta(World& world) {
     world.create<Decor>({0, 0}, pictures::wheel_backdrop());
     world.create<Roleta>(kLugarRoleta);
     world.create<PonteiroRoleta>(kLugarPonteiro);
-    world.create<BotaoGirar>(kLugarGirar, ctx.settings);
+    world.create<BotaoRoletaGirar>(kLugarGirar, ctx.settings);
     world.create<ContagemGiro>(kLugarContagem, ctx.settings);
     world.create<VoltarRoleta>(kReturnPlace, ctx.settings);
 }

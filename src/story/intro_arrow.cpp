@@ -3,6 +3,7 @@
 #include "story/intro_arrow.h"
 
 #include "gamestate/context.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 #include "art/story/story_art.h"
 
@@ -17,7 +18,7 @@ BotaoAvancar::BotaoAvancar() {
 
 void BotaoAvancar::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
-    world.play(static_cast<int>(Som::click2));
+    play_sound(world, Som::click2);
     world.release_textures();
     go_to(world, Room::controle_time);
 }

@@ -6,6 +6,7 @@
 #include "story/letters.h"
 #include "story/story_type.h"
 #include "gamestate/context.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -17,24 +18,24 @@ constexpr Box kArea{{-150, -27}, {150, 27}};
 
 }  // namespace
 
-BotaoEscolherCarta::BotaoEscolherCarta(int carta_) : carta(carta_) {
+BotEscolherCarta::BotEscolherCarta(int carta_) : carta(carta_) {
     clickable = true;
     depth = 10;
 }
 
-void BotaoEscolherCarta::on_update(World& world) {
+void BotEscolherCarta::on_update(World& world) {
     if (carta == 1) career(world).cartas.carta_existe[0] = true;
 }
 
-void BotaoEscolherCarta::on_press(World& world, int touch, Vec2) {
-    if (touch == 0 && carta_desbloqueada(career(world), carta)) world.play(static_cast<int>(Som::click));
+void BotEscolherCarta::on_press(World& world, int touch, Vec2) {
+    if (touch == 0 && carta_desbloqueada(career(world), carta)) play_sound(world, Som::click);
 }
 
-void BotaoEscolherCarta::on_release(World& world, int touch, Vec2) {
+void BotEscolherCarta::on_release(World& world, int touch, Vec2) {
     if (touch == 0) abrir_carta(career(world), carta);
 }
 
-void BotaoEscolherCarta::draw(const World& world, DrawList& out) const {
+void BotEscolherCarta::draw(const World& world, DrawList& out) const {
     if (carta != 1 && !carta_desbloqueada(career(world), carta)) return;
     const std::string_view titulo =
         kTitulosCartas[static_cast<std::size_t>(carta - 1)].in(context(world).settings.idioma);
@@ -45,6 +46,6 @@ void BotaoEscolherCarta::draw(const World& world, DrawList& out) const {
     out.text(std::string(titulo), estilo, pos + Vec2{-79, 0});
 }
 
-Shape BotaoEscolherCarta::shape() const { return placed(Shape{{kArea}}, Placement{pos}); }
+Shape BotEscolherCarta::shape() const { return placed(Shape{{kArea}}, Placement{pos}); }
 
 }  // namespace hfc

@@ -5,9 +5,9 @@
 
 namespace hfc {
 
-class BotaoEscolherCarta : public Instance {
+class BotEscolherCarta : public Instance {
   public:
-    explicit BotaoEscolherCarta(int carta);
+    explicit BotEscolherCarta(int carta);
     void on_update(World& world) override;
     void on_press(World& world, int touch, Vec2 at) override;
     void on_release(World& world, int touch, Vec2 at) override;

@@ -7,13 +7,13 @@
 
 namespace hfc {
 
-IconeCarta::IconeCarta(int carta_) : carta(carta_) {
+IconCarta::IconCarta(int carta_) : carta(carta_) {
     picture = &pictures::letter_icon(carta);
     depth = 20;
     visible = false;
 }
 
-void IconeCarta::on_update(World& world) {
+void IconCarta::on_update(World& world) {
     const Career& c = career(world);
     visible = carta_desbloqueada(c, carta);
     if (carta_lida(c, carta)) frame = 1;

@@ -5,9 +5,9 @@
 
 namespace hfc {
 
-class IconeCarta : public Instance {
+class IconCarta : public Instance {
   public:
-    explicit IconeCarta(int carta);
+    explicit IconCarta(int carta);
     void on_create(World& world) override { on_update(world); }
     void on_update(World& world) override;
 

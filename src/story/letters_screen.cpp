@@ -19,8 +19,8 @@ void build_carta(World& world) {
     world.create<MesaCartas>({0, 0});
     for (int n = 1; n <= kCartas; ++n) {
         const Vec2 linha = pictures::letter_row(n);
-        world.create<IconeCarta>({pictures::kLetterIconX, linha.y}, n);
-        world.create<BotaoEscolherCarta>(linha, n);
+        world.create<IconCarta>({pictures::kLetterIconX, linha.y}, n);
+        world.create<BotEscolherCarta>(linha, n);
     }
     create_back_to_events(world, [](World& w) { fechar_cartas(career(w)); });
 }

@@ -2,6 +2,7 @@
 #include "ui/button.h"
 
 #include "ui/label.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -20,13 +21,13 @@ Button::Button(const Settings& settings, const Picture& picture_, Tri label_, Ac
 void Button::on_press(World& world, int touch, Vec2) {
     if (touch != 0 || feel != Feel::ordinary) return;
     frame = 1;
-    world.play(static_cast<int>(Som::click));
+    play_sound(world, Som::click);
 }
 
 void Button::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
     if (feel == Feel::ordinary) frame = 0;
-    if (feel == Feel::back) world.play(static_cast<int>(Som::click2));
+    if (feel == Feel::back) play_sound(world, Som::click2);
     if (action_) action_(world);
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/label.h"
 #include "art/front/ui_pictures.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -73,7 +74,7 @@ void Question::on_press(World& world, int touch, Vec2 at) {
     const Vec2 size = pictures::small_button().size;
     armed_ = true;
     pressed_ = inside(at, pos + yes_offset(), size) ? 0 : inside(at, pos + no_offset(), size) ? 1 : -1;
-    if (pressed_ >= 0) world.play(static_cast<int>(Som::click));
+    if (pressed_ >= 0) play_sound(world, Som::click);
 }
 
 void Question::on_release(World& world, int touch, Vec2 at) {

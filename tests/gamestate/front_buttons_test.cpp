@@ -29,11 +29,11 @@ TEST(Title, SoundAndLanguageActAtOnceAndReachTheFileWithTheNextSave) {
     EXPECT_TRUE(d.take_sounds().empty());  // the sound button plays nothing
     d.click(kPortuguese);
     EXPECT_TRUE(d.shows("INICIAR"));
-    EXPECT_EQ(d.take_sounds(), std::vector<int>{static_cast<int>(Som::click)});
+    EXPECT_EQ(d.take_sounds(), std::vector<Som>{Som::click});
     EXPECT_EQ(d.read("save_geral.ini"), settings);
 
     test::open_slot(d);
-    ASSERT_EQ(d.room(), static_cast<int>(Room::controle_time));
+    ASSERT_EQ(d.room(), Room::controle_time);
     d.press(test::places::kBack);  // back to the title asks for a save
     d.release();
     d.wait();

@@ -26,9 +26,6 @@ using test::Driver;
 constexpr Vec2 kEmptySpot{120, 470};  // below the keyboard, clear of the field, START and the back button
 constexpr Vec2 kBack{950, 512};
 
-int room(Room r) { return static_cast<int>(r); }
-int tecla() { return static_cast<int>(Som::tecla); }
-
 std::vector<std::pair<std::string, std::string>> language(int idioma) {
     return {{"save_geral.ini", "[Config]\nidioma=" + std::to_string(idioma) + "\n"}};
 }
@@ -50,9 +47,9 @@ std::optional<Vec2> place_of(const Driver& d, const Picture& p) {
     return all.front().pos;
 }
 
-int count(const std::vector<int>& sounds, int sound) {
+int count(const std::vector<Som>& sounds, Som sound) {
     int n = 0;
-    for (int s : sounds) n += s == sound;
+    for (const Som s : sounds) n += s == sound;
     return n;
 }
 
@@ -76,7 +73,7 @@ class NameScreen : public ::testing::Test {
         open_new_game(d);
         ASSERT_TRUE(d.click_label("MEDIUM"));
         choose_country(d, "Spain");
-        ASSERT_EQ(d.room(), room(Room::nome_time));
+        ASSERT_EQ(d.room(), Room::nome_time);
         caps = *place_of(d, pictures::caps_icon());
         del = *place_of(d, pictures::delete_icon());
         space = *place_of(d, pictures::space_key());
@@ -131,13 +128,13 @@ TEST(NewGame, TheCardsSetDifficultyAndCountryAndTheHeadingsSpeakEachLanguage) {
         SCOPED_TRACE(c.idioma);
         Driver d(1, language(c.idioma));
         open_new_game(d);
-        ASSERT_EQ(d.room(), room(Room::dificuldade));
+        ASSERT_EQ(d.room(), Room::dificuldade);
         EXPECT_TRUE(d.shows(c.difficulty_title));
         ASSERT_TRUE(d.click_label(c.card));
-        EXPECT_EQ(d.room(), room(Room::pais));
+        EXPECT_EQ(d.room(), Room::pais);
         EXPECT_TRUE(d.shows(c.country_title));
         choose_country(d, c.country);
-        EXPECT_EQ(d.room(), room(Room::nome_time));
+        EXPECT_EQ(d.room(), Room::nome_time);
         EXPECT_TRUE(d.shows(c.prompt));
         const Valores& v = d.game().context().slot->career.valores;
         EXPECT_EQ(v.dificuldade, c.dificuldade);
@@ -154,11 +151,11 @@ TEST(NewGame, ACountryCardClicksAtThePressAndActsOnlyOnARelease) {
     ASSERT_TRUE(d.find_label("Brazil", at));
     d.take_sounds();
     d.press(at + Vec2{0, 80});
-    EXPECT_EQ(count(d.take_sounds(), static_cast<int>(Som::click)), 1);
+    EXPECT_EQ(count(d.take_sounds(), Som::click), 1);
     d.move(kEmptySpot);
     d.release();
     d.wait();
-    EXPECT_EQ(d.room(), room(Room::pais));
+    EXPECT_EQ(d.room(), Room::pais);
     EXPECT_EQ(d.game().context().slot->career.valores.pais, 3);
 }
 
@@ -208,12 +205,12 @@ TEST_F(NameScreen, ThePlaceholderAndTheEmptyNameKeepStartHidden) {
     EXPECT_EQ(valores().nome, "");
     EXPECT_FALSE(start_shown());
     d.click(test::places::kNameStart);  // where START stands
-    EXPECT_EQ(d.room(), room(Room::nome_time));
+    EXPECT_EQ(d.room(), Room::nome_time);
     tap("^Ok");
     EXPECT_EQ(valores().nome, "Ok");
     ASSERT_TRUE(start_shown());
     ASSERT_TRUE(d.click_label("START"));
-    EXPECT_EQ(d.room(), room(Room::historia));
+    EXPECT_EQ(d.room(), Room::historia);
     EXPECT_EQ(valores().nome, "Ok");
     EXPECT_EQ(valores().dificuldade, 1);
     EXPECT_EQ(valores().pais, 2);
@@ -244,7 +241,7 @@ TEST(NewGame, AnyNameIsDrawnOnOneLineAsTypedAndReadsBackUnchanged) {
         plate_shown(e);
         EXPECT_TRUE(e.shows(c.typed));
         ASSERT_TRUE(e.click_label("START"));
-        ASSERT_EQ(e.room(), room(Room::historia));
+        ASSERT_EQ(e.room(), Room::historia);
         ASSERT_EQ(save_slot(e.game().context(), SaveKind::service), Saved::slot_and_settings);
         EXPECT_EQ(load_career(e.read("save1.ini")).valores.nome, c.typed);
     }
@@ -281,7 +278,7 @@ TEST_F(NameScreen, DigitsModeTypesTheTopRowAndNothingBelowIt) {
     d.take_sounds();
     d.click({106, 82});  // where "a" stood
     d.click(caps);       // where the caps key stood: switched off, it does nothing
-    EXPECT_EQ(count(d.take_sounds(), tecla()), 1);
+    EXPECT_EQ(count(d.take_sounds(), Som::tecla), 1);
     d.click(mode);
     d.wait();
     EXPECT_TRUE(key("q"));
@@ -304,11 +301,11 @@ TEST_F(NameScreen, AtTenCharactersOnlyDeleteStaysButCapsAndModeStillToggle) {
     d.click({60, 26});  // q: hidden and inert
     d.click(space);
     EXPECT_EQ(buffer(), "abcdefghi ");
-    EXPECT_EQ(count(d.take_sounds(), tecla()), 0);
+    EXPECT_EQ(count(d.take_sounds(), Som::tecla), 0);
     d.click(caps);  // hidden, but armed with a sound
     d.click(del);
     d.wait(2);
-    EXPECT_EQ(count(d.take_sounds(), tecla()), 2);
+    EXPECT_EQ(count(d.take_sounds(), Som::tecla), 2);
     EXPECT_FALSE(d.shows("Max characters"));
     tap("Z");
     EXPECT_EQ(buffer(), "abcdefghiZ");
@@ -356,7 +353,7 @@ TEST_F(NameScreen, HoldingDeleteRepeatsFromTheFortyFirstFrame) {
     d.take_sounds();
     d.click(del);
     EXPECT_EQ(buffer(), "");
-    EXPECT_EQ(count(d.take_sounds(), tecla()), 1);  // nothing to remove, but it still sounds
+    EXPECT_EQ(count(d.take_sounds(), Som::tecla), 1);  // nothing to remove, but it still sounds
 }
 
 TEST_F(NameScreen, TheBubbleShowsAfterThirtyHeldFramesWhereverThePressBegan) {
@@ -385,9 +382,9 @@ TEST_F(NameScreen, TheBubbleShowsAfterThirtyHeldFramesWhereverThePressBegan) {
 TEST_F(NameScreen, BackOpensTheCountryScreenAndTheTypedNameComesBack) {
     tap("^Rio");
     d.click(kBack);
-    ASSERT_EQ(d.room(), room(Room::pais));
+    ASSERT_EQ(d.room(), Room::pais);
     choose_country(d, "Brazil");
-    ASSERT_EQ(d.room(), room(Room::nome_time));
+    ASSERT_EQ(d.room(), Room::nome_time);
     EXPECT_EQ(valores().nome, kPlaceholderName);
     EXPECT_EQ(valores().pais, 0);
     EXPECT_EQ(valores().dificuldade, 1);  // the difficulty chosen before stays

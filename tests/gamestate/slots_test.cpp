@@ -21,8 +21,6 @@ constexpr Vec2 kReset1 = test::places::kSlotReset[0];
 constexpr Vec2 kYes = test::places::kResetYes;
 constexpr Vec2 kNo = test::places::kResetNo;
 
-int room(Room r) { return static_cast<int>(r); }
-
 TEST(Slots, EmptySlotsShowNewSaveInEachLanguage) {
     const char* expected[3][3] = {{"New Save 1", "New Save 2", "New Save 3"},
                                   {"Novo Jogo 1", "Novo Jogo 2", "Novo Jogo 3"},
@@ -41,14 +39,14 @@ TEST(Slots, AStartedSlotOpensTheHubAndANewOneTheFlow) {
     EXPECT_TRUE(d.shows("Second"));
     EXPECT_TRUE(d.shows("New Save 1"));
     d.click(kSlot[1]);
-    EXPECT_EQ(d.room(), room(Room::controle_time));
+    EXPECT_EQ(d.room(), Room::controle_time);
     EXPECT_EQ(d.game().context().slot->arquivo, "save2.ini");
     EXPECT_EQ(d.game().context().slot->career.valores.nome, "Second");
 
     test::Driver e(1, {{"save3.ini", test::founded_save([](Career& c) { c.valores.pais = 3; })}});
     e.click(kStart);
     e.click(kSlot[2]);
-    EXPECT_EQ(e.room(), room(Room::dificuldade));
+    EXPECT_EQ(e.room(), Room::dificuldade);
     EXPECT_EQ(e.game().context().slot->career.valores.nome, "Aurora FC");  // the stored values are not cleared
     EXPECT_FALSE(e.exists("save1.ini"));
 }
@@ -60,7 +58,7 @@ TEST(Slots, APressLeftBeforeTheReleaseOpensNothing) {
     d.move({100, 500});
     d.release();
     d.wait();
-    EXPECT_EQ(d.room(), room(Room::escolha_save));
+    EXPECT_EQ(d.room(), Room::escolha_save);
 }
 
 TEST(Slots, ResetAsksAndDeletesOnlyThatSlot) {
@@ -87,7 +85,7 @@ TEST(Slots, AFileThatCannotBeReadStaysShut) {
     d.storage().gate = [] { return false; };
     d.click(kSlot[0]);
     d.storage().gate = {};
-    EXPECT_EQ(d.room(), room(Room::escolha_save));
+    EXPECT_EQ(d.room(), Room::escolha_save);
     EXPECT_FALSE(d.game().context().slot.has_value());
     EXPECT_TRUE(d.shows("This save cannot be read, so it stays closed and nothing will overwrite it."));
 }
@@ -214,11 +212,11 @@ TEST(Saving, AFailedSaveKeepsTheOldFileAndSaysSo) {
                     EXPECT_EQ(d.shows("SAVED GAME!"), ok);
                 } else {
                     // The notice takes the release; once it is closed the way back is open.
-                    EXPECT_EQ(d.room(), room(ok && settings_ok ? Room::inicial : Room::controle_time));
+                    EXPECT_EQ(d.room(), ok && settings_ok ? Room::inicial : Room::controle_time);
                     if (ok && !settings_ok) {
                         d.click({500, 500});
                         d.click(kBack);
-                        EXPECT_EQ(d.room(), room(Room::inicial));
+                        EXPECT_EQ(d.room(), Room::inicial);
                     }
                 }
             }
@@ -248,11 +246,11 @@ TEST(Saving, ASettingsFileThatCannotBeStoredLeavesTheSavesAndTheWayBackOpen) {
         EXPECT_TRUE(d.shows("SAVED GAME!"));
         EXPECT_FALSE(d.shows(not_stored));
         d.click(kBack);
-        ASSERT_EQ(d.room(), room(Room::inicial));
+        ASSERT_EQ(d.room(), Room::inicial);
         EXPECT_EQ(d.game().context().settings.idioma, 1);
         d.click(kStart);
         d.click(kSlot[0]);
-        ASSERT_EQ(d.room(), room(Room::controle_time));
+        ASSERT_EQ(d.room(), Room::controle_time);
     }
     // Once the file can be stored again it is; a later failure is told again.
     std::filesystem::remove(d.dir() + "/save_geral.ini");
@@ -274,10 +272,10 @@ TEST(Saving, TheSettingsNoticeOutlivesTheScreenWhoseLeavingSaved) {
     d.click(kStart);
     d.click(kSlot[0]);
     d.click({50, 42});  // the settings
-    ASSERT_EQ(d.room(), room(Room::configuracoes));
+    ASSERT_EQ(d.room(), Room::configuracoes);
     d.click(kBack);
     d.wait();
-    ASSERT_EQ(d.room(), room(Room::controle_time));
+    ASSERT_EQ(d.room(), Room::controle_time);
     EXPECT_TRUE(d.shows(kSettingsNotStored));
     d.click({500, 500});  // closes it
     EXPECT_FALSE(d.shows(kSettingsNotStored));
@@ -296,9 +294,9 @@ TEST(Saving, BackToTitleSavesAtThePressAndRestartsAtALaterRelease) {
     d.move({500, 300});
     d.release();
     d.wait();
-    EXPECT_EQ(d.room(), room(Room::controle_time));  // released elsewhere: saved, no restart
+    EXPECT_EQ(d.room(), Room::controle_time);  // released elsewhere: saved, no restart
     d.click(kBack);
-    EXPECT_EQ(d.room(), room(Room::inicial));
+    EXPECT_EQ(d.room(), Room::inicial);
     EXPECT_FALSE(d.game().context().slot.has_value());
 }
 
@@ -307,7 +305,7 @@ TEST(Saving, TheSettingsScreenShowsTheChosenSpeedAndLeavingItSaves) {
     d.click(kStart);
     d.click(kSlot[0]);
     d.click(test::places::kSettings);
-    ASSERT_EQ(d.room(), room(Room::configuracoes));
+    ASSERT_EQ(d.room(), Room::configuracoes);
     auto chosen_at = [&](double x) {
         for (const DrawCommand& c : d.frame().draw.commands)
             if (const auto* p = std::get_if<DrawPicture>(&c); p && p->frame == 2 && p->pos.x == x) return true;
@@ -319,7 +317,7 @@ TEST(Saving, TheSettingsScreenShowsTheChosenSpeedAndLeavingItSaves) {
     EXPECT_TRUE(chosen_at(380));
     EXPECT_FALSE(d.exists("save_geral.ini"));
     d.click(kBack);
-    EXPECT_EQ(d.room(), room(Room::controle_time));
+    EXPECT_EQ(d.room(), Room::controle_time);
     EXPECT_EQ(KeyValueFile::parse(d.read("save1.ini")).number("Velocidade", "velocidade"), 1.0);
     EXPECT_TRUE(d.exists("save_geral.ini"));
 }
@@ -342,13 +340,13 @@ TEST(Careers, AClubIsFoundedDressedSavedAndFoundAgainInEachLanguage) {
         for (const char* key : {"L", "u", "z"}) ASSERT_TRUE(d.click_label(key)) << key;
         d.wait(2);
         ASSERT_TRUE(d.click_label("START"));
-        ASSERT_EQ(d.room(), room(Room::historia));
+        ASSERT_EQ(d.room(), Room::historia);
         for (int i = 0; i < 6; ++i) {
             d.click({500, 250});
             d.wait(15);
         }
         d.click(test::places::kIntroArrow);
-        ASSERT_EQ(d.room(), room(Room::controle_time));
+        ASSERT_EQ(d.room(), Room::controle_time);
         EXPECT_FALSE(d.exists("save1.ini"));  // nothing is written before the first save request
 
         d.click(test::places::kUniform);
@@ -358,12 +356,12 @@ TEST(Careers, AClubIsFoundedDressedSavedAndFoundAgainInEachLanguage) {
         d.press(kBack);  // back to the title: saved at the press, restarted at the release
         d.release();
         d.wait();
-        ASSERT_EQ(d.room(), room(Room::inicial));
+        ASSERT_EQ(d.room(), Room::inicial);
 
         d.click(kStart);
         EXPECT_TRUE(d.shows("Luz"));
         d.click(kSlot[0]);
-        ASSERT_EQ(d.room(), room(Room::controle_time));
+        ASSERT_EQ(d.room(), Room::controle_time);
         const Career& c = d.game().context().slot->career;
         EXPECT_EQ(c.valores.nome, "Luz");
         EXPECT_EQ(c.valores.pais, 2);

@@ -25,8 +25,6 @@ namespace {
 using test::places::kBack;
 constexpr Vec2 kTutorialButton = test::places::kTutorial;
 
-int room(Room r) { return static_cast<int>(r); }
-
 std::vector<std::pair<std::string, std::string>> language(int idioma) {
     return {{"save_geral.ini", "[Config]\nidioma=" + std::to_string(idioma) + "\n"}};
 }
@@ -51,19 +49,19 @@ TEST(Tutorial, TheMenuOpensEveryTopicAndEachWayBackLeadsUp) {
         SCOPED_TRACE(idioma);
         test::Driver d(1, language(idioma));
         d.click(kTutorialButton);
-        ASSERT_EQ(d.room(), room(Room::tutorial));
+        ASSERT_EQ(d.room(), Room::tutorial);
         for (const Topic& t : topicos()) {
             SCOPED_TRACE(std::string(t.botao.en));
             d.take_sounds();
             ASSERT_TRUE(d.click_label(t.botao.in(idioma)));
-            EXPECT_EQ(d.room(), room(t.room));
-            EXPECT_EQ(d.take_sounds(), std::vector<int>{static_cast<int>(Som::click)});
+            EXPECT_EQ(d.room(), t.room);
+            EXPECT_EQ(d.take_sounds(), std::vector<Som>{Som::click});
             d.click(kBack);
-            EXPECT_EQ(d.room(), room(Room::tutorial));
-            EXPECT_EQ(d.take_sounds(), std::vector<int>{static_cast<int>(Som::click2)});
+            EXPECT_EQ(d.room(), Room::tutorial);
+            EXPECT_EQ(d.take_sounds(), std::vector<Som>{Som::click2});
         }
         d.click(kBack);
-        EXPECT_EQ(d.room(), room(Room::inicial));
+        EXPECT_EQ(d.room(), Room::inicial);
     }
 }
 
@@ -163,7 +161,7 @@ void tips_in_week(test::Driver& d, int temporada, int cont2) {
                 c.tabela.cont = cont2 - 1;  // the week after the matches played
             }));
     test::open_slot(d);
-    ASSERT_EQ(d.room(), room(Room::controle_time));
+    ASSERT_EQ(d.room(), Room::controle_time);
     create_tips_box(d.game().world());
     d.wait();
 }

@@ -28,8 +28,6 @@ constexpr Vec2 kUniformButton = test::places::kUniform;
 
 constexpr Peca kPecas[] = {Peca::camisa, Peca::escudo, Peca::adorno1, Peca::adorno2};
 
-int room(Room r) { return static_cast<int>(r); }
-
 // A founded club in slot 1, its career changed by `edit` first.
 std::vector<std::pair<std::string, std::string>> club(const std::function<void(Career&)>& edit = {}) {
     return {{"save1.ini", test::founded_save(edit)}};
@@ -38,7 +36,7 @@ std::vector<std::pair<std::string, std::string>> club(const std::function<void(C
 void open_uniform(test::Driver& d) {
     test::open_slot(d);
     d.click(kUniformButton);
-    ASSERT_EQ(d.room(), room(Room::uniforme));
+    ASSERT_EQ(d.room(), Room::uniforme);
 }
 
 // The design a piece shows in the last frame, or -1 when it is not drawn.
@@ -91,7 +89,7 @@ TEST(Uniform, ArrowsStepRoundThePieceAndClick) {
         d.take_sounds();
         click_arrow(d, c.peca, c.passo);
         EXPECT_EQ(shown(d, c.peca), c.expected);
-        EXPECT_EQ(d.take_sounds(), std::vector<int>{static_cast<int>(Som::click)});
+        EXPECT_EQ(d.take_sounds(), std::vector<Som>{Som::click});
         for (Peca other : kPecas) {
             if (other == c.peca) continue;
             EXPECT_EQ(shown(d, other), 0);
@@ -112,8 +110,8 @@ TEST(Uniform, LeavingKeepsTheChoiceForTheNextVisitAndTheNextRun) {
     d.take_sounds();
 
     d.click(kBack);
-    EXPECT_EQ(d.room(), room(Room::controle_time));
-    EXPECT_EQ(d.take_sounds(), std::vector<int>{static_cast<int>(Som::click2)});
+    EXPECT_EQ(d.room(), Room::controle_time);
+    EXPECT_EQ(d.take_sounds(), std::vector<Som>{Som::click2});
     const Status& status = d.game().context().slot->career.status;
     EXPECT_EQ(status.camisa, expected[0]);
     EXPECT_EQ(status.escudo, expected[1]);

@@ -75,8 +75,8 @@ struct Market {
 };
 
 bool played(test::Driver& d, Som s) {
-    for (int sound : d.take_sounds())
-        if (sound == static_cast<int>(s)) return true;
+    for (const Som sound : d.take_sounds())
+        if (sound == s) return true;
     return false;
 }
 
@@ -101,7 +101,7 @@ TEST(Shops, BuyAFullSquadACoachAndAStadiumThenSellThem) {
         EXPECT_FALSE(m.box_open());
         spent += preco(b.f, b.indice);
         m.d.click(kBack);
-        ASSERT_EQ(m.d.room(), static_cast<int>(Room::controle_time));
+        ASSERT_EQ(m.d.room(), Room::controle_time);
     }
     const Career& c = m.career();
     EXPECT_EQ(c.valores.Money, 9000000 - spent);
@@ -307,7 +307,7 @@ TEST(SquadScreen, OpensOnTheGoalkeeperAndTabsSwapThePlaceCards) {
         return out;
     };
     m.d.click(kSquadButton);
-    ASSERT_EQ(m.d.room(), static_cast<int>(Room::menu));
+    ASSERT_EQ(m.d.room(), Room::menu);
     EXPECT_EQ(shown(), (std::vector<std::pair<Familia, int>>{{Familia::goleiro, 0}}));
 
     const Vec2 defence_tab{720, 106};

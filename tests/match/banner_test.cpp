@@ -31,10 +31,10 @@ TEST(Banners, AGoalCountsOnceAtTheEndOfItsAnimationAndMarksTheRow) {
     p.d.wait(10);
     EXPECT_EQ(p.gol(), 1);
     p.d.wait(110);
-    EXPECT_EQ(p.d.room(), static_cast<int>(Room::partida)) << "the goal banner waits 120 frames";
+    EXPECT_EQ(p.d.room(), Room::partida) << "the goal banner waits 120 frames";
     EXPECT_EQ(p.gol(), 1) << "however long it stands on its last picture";
     p.d.wait(20);
-    EXPECT_EQ(p.d.room(), static_cast<int>(Room::jogo));
+    EXPECT_EQ(p.d.room(), Room::jogo);
     EXPECT_FALSE(p.relogio->stop);
     EXPECT_TRUE(p.relogio->linha(3).gol);
     EXPECT_EQ(p.gol(), 1);
@@ -48,7 +48,7 @@ TEST(Banners, AFailedOpponentShotIsHeardNotSeen) {
     p.d.wait(1);
     EXPECT_FALSE(b->mostrar);
     p.d.wait(15 + 90);
-    EXPECT_EQ(p.d.room(), static_cast<int>(Room::jogo));
+    EXPECT_EQ(p.d.room(), Room::jogo);
     EXPECT_EQ(p.relogio->gol_adversario, 0);
     EXPECT_FALSE(p.relogio->linha(3).gol);
 }
@@ -68,7 +68,7 @@ TEST(SceneEnd, TheFirstOutcomeDecidesAndAGoalStaysAGoal) {
     EXPECT_EQ(encerrar_cena(w, DesfechoCena::goal, {0, 0}), nullptr) << "one banner an attempt";
     EXPECT_EQ(w.all<Banner>().size(), 1u);
     p.d.wait(15 + 120);
-    EXPECT_EQ(p.d.room(), static_cast<int>(Room::jogo));
+    EXPECT_EQ(p.d.room(), Room::jogo);
     EXPECT_EQ(p.gol(), 1);
 }
 
@@ -80,7 +80,7 @@ TEST(SceneEnd, NoMissAfterAGoalAgainst) {
     p.d.wait(1);
     EXPECT_EQ(encerrar_cena(w, DesfechoCena::miss, {500, 310}), nullptr);
     p.d.wait(100);
-    EXPECT_EQ(p.d.room(), static_cast<int>(Room::jogo));
+    EXPECT_EQ(p.d.room(), Room::jogo);
     EXPECT_EQ(p.relogio->gol_adversario, 1);
     EXPECT_TRUE(p.relogio->linha(3).gol);
 }
@@ -100,7 +100,7 @@ TEST(SceneEnd, ABannerToldHowToEndBooksNothingAndAFreshAttemptOpens) {
     p.d.wait(10);
     EXPECT_EQ(fins, 1);
     EXPECT_EQ(p.gol(), 0);
-    EXPECT_EQ(p.d.room(), static_cast<int>(Room::partida));
+    EXPECT_EQ(p.d.room(), Room::partida);
     reabrir_cena(w);
     p.d.wait(1);
     EXPECT_FALSE(cena_encerrada(w));

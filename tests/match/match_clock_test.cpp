@@ -52,9 +52,7 @@ int vezes(const std::vector<std::string>& textos, const std::string& t) {
     return static_cast<int>(std::count(textos.begin(), textos.end(), t));
 }
 
-bool tocou(const std::vector<int>& sons, Som som) {
-    return std::find(sons.begin(), sons.end(), static_cast<int>(som)) != sons.end();
-}
+bool tocou(const std::vector<Som>& sons, Som som) { return std::find(sons.begin(), sons.end(), som) != sons.end(); }
 
 TEST(MatchClock, KickOffShowsFiveZeroStampsAndEmptyRowsAndStartsTheCrowd) {
     Partida p;

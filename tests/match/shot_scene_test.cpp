@@ -21,7 +21,7 @@ struct Cena_ {
         Cronometro& c = test::ir_para_a_partida(d);
         c.posicao_bola = posicao_bola;
         test::abrir(d, Cena::partida);
-        bola = w().first<BolaPartida>();
+        bola = w().first<Bola>();
     }
     World& w() { return d.game().world(); }
     JogadorPartida* slot(int s) { return w().get<JogadorPartida>(bola->id.at(static_cast<std::size_t>(s))); }
@@ -31,7 +31,7 @@ struct Cena_ {
         return nullptr;
     }
     Driver d;
-    BolaPartida* bola = nullptr;
+    Bola* bola = nullptr;
 };
 
 TEST(ShotScene, TheCarrierHoldsTheBallAndNothingEndsBeforeTheFirstAim) {
@@ -42,12 +42,12 @@ TEST(ShotScene, TheCarrierHoldsTheBallAndNothingEndsBeforeTheFirstAim) {
     EXPECT_EQ(c.bola->pos, (id4->casa + Vec2{10, 0}));
     EXPECT_EQ(id4->nome, c.d.game().context().slot->career.habilidades.Meio[2].Nome);
     std::vector<Vec2> antes;
-    for (const AdversarioPartida* a : c.w().all<AdversarioPartida>()) antes.push_back(a->pos);
+    for (const Adversario* a : c.w().all<Adversario>()) antes.push_back(a->pos);
     c.d.wait(600);
     EXPECT_TRUE(id4->dominado);
     EXPECT_FALSE(cena_encerrada(c.w()));
     std::size_t i = 0;
-    for (const AdversarioPartida* a : c.w().all<AdversarioPartida>()) EXPECT_EQ(a->pos, antes[i++]);
+    for (const Adversario* a : c.w().all<Adversario>()) EXPECT_EQ(a->pos, antes[i++]);
 }
 
 TEST(ShotScene, TheCameraTargetStaysInItsBox) {
@@ -120,7 +120,7 @@ TEST(ShotScene, TheMouthScoresUnderTheBarAndTheStripBetweenBouncesBack) {
         Cena_ c;
         c.goleiro(true)->pos = {1750, 700};
         c.goleiro(true)->casa = {1750, 700};
-        BolaPartida& b = *c.bola;
+        Bola& b = *c.bola;
         b.primeiro_chute = true;
         b.chutar3 = false;
         const LinhaDeGol& l = campo::kGolAdversario;
@@ -154,7 +154,7 @@ TEST(ShotScene, TheOwnGoalIsOnlyItsMouth) {
           Caso{l.y_cima, 67, false}, Caso{l.y_cima - 7, 40, false}, Caso{l.y_baixo + 7, 40, false}}) {
         Cena_ c;
         c.goleiro(false)->pos = c.goleiro(false)->casa = {900, 700};
-        BolaPartida& b = *c.bola;
+        Bola& b = *c.bola;
         for (JogadorPartida* j : c.w().all<JogadorPartida>()) j->dominado = false;
         b.primeiro_chute = true;
         b.chutar3 = false;
@@ -171,14 +171,14 @@ TEST(ShotScene, TheOwnGoalIsOnlyItsMouth) {
             << onde;
         EXPECT_EQ(b.gol, caso.contra) << onde;
         EXPECT_NEAR(angle_difference(b.direction, 180), 0, 1e-9) << onde << ": nothing turns it";
-        for (const int som : c.d.take_sounds()) EXPECT_NE(som, static_cast<int>(Som::trave)) << onde;
+        for (const Som som : c.d.take_sounds()) EXPECT_NE(som, Som::trave) << onde;
     }
 }
 
 TEST(ShotScene, AGoalAgainstRunsOnThroughTheOwnGoal) {
     Cena_ c;
     c.goleiro(false)->pos = c.goleiro(false)->casa = {900, 700};
-    BolaPartida& b = *c.bola;
+    Bola& b = *c.bola;
     for (JogadorPartida* j : c.w().all<JogadorPartida>()) j->dominado = false;
     const LinhaDeGol& l = campo::kGolTime;
     b.primeiro_chute = true;
@@ -210,7 +210,7 @@ TEST(ShotScene, TheFinisherShootsAtOnceWhenPlayIsAutomatic) {
     c.w().first<BotaoChuteAutomatico>()->chute_automatico = true;
     JogadorPartida* f = c.slot(c.bola->finalizador);
     ASSERT_NE(f, nullptr);
-    for (AdversarioPartida* a : c.w().all<AdversarioPartida>()) a->pos = a->casa = {900, 700};
+    for (Adversario* a : c.w().all<Adversario>()) a->pos = a->casa = {900, 700};
     for (JogadorPartida* j : c.w().all<JogadorPartida>()) j->dominado = false;
     c.bola->primeiro_chute = true;
     c.bola->pos = f->pos + Vec2{6, 0};
@@ -226,13 +226,13 @@ TEST(ShotScene, TheFinisherShootsAtOnceWhenPlayIsAutomatic) {
 
 TEST(ShotScene, ABallAtRestThatNobodyCanPlayEndsTheAttempt) {
     Cena_ c;
-    BolaPartida& b = *c.bola;
+    Bola& b = *c.bola;
     JogadorPartida* j = c.slot(4);
     for (JogadorPartida* o : c.w().all<JogadorPartida>()) {
         o->dominado = false;
         o->comecar = true;
     }
-    for (AdversarioPartida* a : c.w().all<AdversarioPartida>()) {
+    for (Adversario* a : c.w().all<Adversario>()) {
         a->dominado = true;  // every opponent has had his touch
         a->iniciar = true;
     }
@@ -266,7 +266,7 @@ TEST(ShotScene, AReleaseLeftOverFromHisLastKickDoesNotDropANewReception) {
 
 TEST(ShotScene, AScoredBallThatLeavesTheRoomStaysAGoal) {
     Cena_ c;
-    BolaPartida& b = *c.bola;
+    Bola& b = *c.bola;
     c.goleiro(true)->pos = {1750, 700};
     b.primeiro_chute = true;
     b.chutar3 = false;

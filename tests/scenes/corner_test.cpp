@@ -17,28 +17,28 @@ struct Escanteio {
     Escanteio() : d(5, test::arquivos_com_elenco(test::Elenco::melhor)) {
         test::ir_para_a_cena(d, Cena::escanteio);
         d.wait(1);
-        bola = w().first<BolaEscanteio>();
+        bola = w().first<BolaEsc>();
     }
     World& w() { return d.game().world(); }
-    JogadorEscanteio* slot(int s) {
-        for (JogadorEscanteio* j : w().all<JogadorEscanteio>())
+    JogadorEsc* slot(int s) {
+        for (JogadorEsc* j : w().all<JogadorEsc>())
             if (j->slot == s) return j;
         return nullptr;
     }
     // Takes the opponents and the keeper out of the way.
     void afastar_defesa() {
-        for (AdversarioEscanteio* a : w().all<AdversarioEscanteio>()) a->pos = a->casa = {60, 640};
-        GoleiroEscanteioLateral* g = w().first<GoleiroEscanteioLateral>();
+        for (AdversarioEsc* a : w().all<AdversarioEsc>()) a->pos = a->casa = {60, 640};
+        GoleiroParEsc* g = w().first<GoleiroParEsc>();
         g->pos = g->casa = {1150, 640};
     }
     Driver d;
-    BolaEscanteio* bola = nullptr;
+    BolaEsc* bola = nullptr;
 };
 
 TEST(Corner, TheTakerHoldsTheBallUntilTheKickAndTheCornerIsKickedOnce) {
     Escanteio e;
     ASSERT_NE(e.bola, nullptr);
-    JogadorEscanteio* taker = e.slot(9);
+    JogadorEsc* taker = e.slot(9);
     ASSERT_NE(taker, nullptr);
     e.d.wait(300);
     EXPECT_TRUE(taker->dominado);
@@ -48,7 +48,7 @@ TEST(Corner, TheTakerHoldsTheBallUntilTheKickAndTheCornerIsKickedOnce) {
     e.d.wait(2);
     EXPECT_GT(e.bola->speed, 0);
     // Whatever happens next, a press at the ball begins no second aim.
-    for (int i = 0; i < 200 && e.d.room() == static_cast<int>(Room::partida_escanteio); ++i) {
+    for (int i = 0; i < 200 && e.d.room() == Room::partida_escanteio; ++i) {
         e.d.click(test::bola_na_vista(e.w()));
         EXPECT_FALSE(e.w().exists<Seletor>());
     }
@@ -73,9 +73,9 @@ TEST(Corner, ALowCrossMetInTheAreaOpensTheHeaderUnlessTheAttemptIsOver) {
                          Caso{false, true, false, false}, Caso{false, false, true, false}}) {
         Escanteio e;
         e.afastar_defesa();
-        JogadorEscanteio* j = e.slot(7);
+        JogadorEsc* j = e.slot(7);
         ASSERT_NE(j, nullptr);
-        for (AdversarioEscanteio* a : e.w().all<AdversarioEscanteio>()) a->primeiro_chute = true;
+        for (AdversarioEsc* a : e.w().all<AdversarioEsc>()) a->primeiro_chute = true;
         j->pos = j->casa = {760, 300};
         e.bola->primeiro_chute = true;
         e.bola->sem_go = true;
@@ -87,17 +87,17 @@ TEST(Corner, ALowCrossMetInTheAreaOpensTheHeaderUnlessTheAttemptIsOver) {
         e.bola->saiu = c.saiu;
         if (c.banner) encerrar_cena(e.w(), DesfechoCena::miss, kBannerEscanteio);
         e.d.wait(1);
-        EXPECT_EQ(e.d.room() == static_cast<int>(Room::escanteio_cabeca), c.cabeceio) << c.gol << c.saiu << c.banner;
+        EXPECT_EQ(e.d.room() == Room::escanteio_cabeca, c.cabeceio) << c.gol << c.saiu << c.banner;
     }
 }
 
 TEST(Corner, AnOpponentClearsEvenAStillBallButOnlyOnce) {
     Escanteio e;
     e.afastar_defesa();
-    AdversarioEscanteio* a = e.w().first<AdversarioEscanteio>();
-    for (AdversarioEscanteio* o : e.w().all<AdversarioEscanteio>()) o->primeiro_chute = true;
+    AdversarioEsc* a = e.w().first<AdversarioEsc>();
+    for (AdversarioEsc* o : e.w().all<AdversarioEsc>()) o->primeiro_chute = true;
     a->pos = a->casa = {500, 500};
-    for (JogadorEscanteio* j : e.w().all<JogadorEscanteio>()) j->pos = j->casa = {150, 150};
+    for (JogadorEsc* j : e.w().all<JogadorEsc>()) j->pos = j->casa = {150, 150};
     e.bola->primeiro_chute = true;
     e.bola->sem_go = true;
     e.bola->pos = {506, 497};
@@ -112,12 +112,12 @@ TEST(Corner, AnOpponentClearsEvenAStillBallButOnlyOnce) {
 TEST(Corner, ABallAtRestThatNobodyCanPlayEndsTheAttempt) {
     Escanteio e;
     e.afastar_defesa();
-    for (AdversarioEscanteio* a : e.w().all<AdversarioEscanteio>()) {
+    for (AdversarioEsc* a : e.w().all<AdversarioEsc>()) {
         a->primeiro_chute = true;
         a->dominado = true;
     }
-    JogadorEscanteio* j = e.slot(2);
-    for (JogadorEscanteio* o : e.w().all<JogadorEscanteio>()) o->dominado = false;
+    JogadorEsc* j = e.slot(2);
+    for (JogadorEsc* o : e.w().all<JogadorEsc>()) o->dominado = false;
     e.bola->primeiro_chute = true;
     e.bola->sem_go = true;
     e.bola->chutar3 = false;

@@ -100,8 +100,8 @@ TEST(Defender, TheSlideWinsTheBallOnlyPastItsFifthFrameAndTheMissComesASecondLat
     for (int i = 0; i <= kFrameRate && !w.exists<Banner>(); ++i) d.wait(1);
     ASSERT_TRUE(w.exists<Banner>());
     EXPECT_EQ(w.first<Banner>()->desfecho, DesfechoCena::miss);
-    for (int i = 0; i < 300 && d.room() != static_cast<int>(Room::jogo); ++i) d.wait(1);
-    EXPECT_EQ(d.room(), static_cast<int>(Room::jogo));
+    for (int i = 0; i < 300 && d.room() != Room::jogo; ++i) d.wait(1);
+    EXPECT_EQ(d.room(), Room::jogo);
     EXPECT_EQ(w.first<Cronometro>()->gol_adversario, contra);
 }
 
@@ -191,7 +191,7 @@ TEST(Defender, AScoredBallThatLeavesOrIsTackledStaysAGoalAgainst) {
         ASSERT_TRUE(w.exists<Banner>());
         EXPECT_EQ(w.all<Banner>().size(), 1u);
         EXPECT_EQ(w.first<Banner>()->desfecho, DesfechoCena::goal_contra);
-        for (int i = 0; i < 400 && d.room() != static_cast<int>(Room::jogo); ++i) d.wait(1);
+        for (int i = 0; i < 400 && d.room() != Room::jogo; ++i) d.wait(1);
         EXPECT_EQ(w.first<Cronometro>()->gol_adversario, contra + 1);
     }
 }

@@ -95,8 +95,8 @@ TEST(FreeKick, AGoalBringsOneBannerHalfASecondLaterAndCountsOnce) {
     ASSERT_EQ(w.all<Banner>().size(), 1u);
     EXPECT_EQ(w.first<Banner>()->desfecho, DesfechoCena::goal);
     const int antes = t.d.game().context().slot->career.valores.gol;
-    for (int i = 0; i < 400 && t.d.room() != static_cast<int>(Room::jogo); ++i) t.d.wait(1);
-    EXPECT_EQ(t.d.room(), static_cast<int>(Room::jogo));
+    for (int i = 0; i < 400 && t.d.room() != Room::jogo; ++i) t.d.wait(1);
+    EXPECT_EQ(t.d.room(), Room::jogo);
     EXPECT_EQ(t.d.game().context().slot->career.valores.gol, antes + 1);
 }
 

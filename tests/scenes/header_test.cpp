@@ -81,7 +81,7 @@ TEST(Header, TheUpperNetScores) {
     EXPECT_TRUE(c.bola->gol) << "a ball on the upper net is not taken for one past the goal";
     EXPECT_FALSE(c.bola->sumiu);
     c.d.wait(200);
-    EXPECT_EQ(c.d.room(), static_cast<int>(Room::escanteio_cabeca)) << "the goal banner is standing";
+    EXPECT_EQ(c.d.room(), Room::escanteio_cabeca) << "the goal banner is standing";
     ASSERT_TRUE(c.w().exists<Banner>());
     EXPECT_EQ(c.w().first<Banner>()->desfecho, DesfechoCena::goal);
 }

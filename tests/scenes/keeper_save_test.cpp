@@ -57,11 +57,11 @@ TEST(KeeperSave, AGloveOnTheTargetSavesAndNoGloveConcedes) {
         s.d.wait(85);
         if (luva) s.d.click(s.alvo->pos - s.w().view_pos());
         int quadros = 0;
-        while (s.d.room() != static_cast<int>(Room::jogo) && quadros < 600) {
+        while (s.d.room() != Room::jogo && quadros < 600) {
             s.d.wait(1);
             quadros += 1;
         }
-        EXPECT_EQ(s.d.room(), static_cast<int>(Room::jogo));
+        EXPECT_EQ(s.d.room(), Room::jogo);
         EXPECT_EQ(s.relogio->gol_adversario, luva ? 0 : 1) << luva;
         EXPECT_EQ(s.d.game().context().slot->career.valores.gol, 0);
     }

@@ -59,14 +59,14 @@ TEST(ShootOut, TheFirstSeriesIsPlayedInFullAndBookedKickByKick) {
     EXPECT_EQ(c->gol_adv, 0);
     EXPECT_EQ(c->cobranca, 7);
     EXPECT_EQ(c->cobrador, 4);
-    EXPECT_EQ(d.room(), static_cast<int>(Room::disputa_penalti));
+    EXPECT_EQ(d.room(), Room::disputa_penalti);
     for (const BoxMarcaPenalti* b : w.all<BoxMarcaPenalti>()) {
         EXPECT_EQ(marcas(*b), 3);
         EXPECT_EQ(b->marca_gol[3], b->time);
     }
     cobrar(d, "mmmm");
     // Won: the bracket then takes the club through.
-    EXPECT_EQ(d.room(), static_cast<int>(Room::copa2_class));
+    EXPECT_EQ(d.room(), Room::copa2_class);
     const Career& carreira = d.game().context().slot->career;
     EXPECT_TRUE(carreira.eliminatoria.parar);
     EXPECT_FALSE(carreira.valores.caiu);
@@ -87,11 +87,11 @@ TEST(ShootOut, LevelAfterTenKicksGoesToSuddenDeathFromTheFirstKicker) {
     for (const BoxMarcaPenalti* b : w.all<BoxMarcaPenalti>()) EXPECT_EQ(marcas(*b), 0);
     // Two goals go on; a goal against a miss decides after the opponent's kick, never after the player's.
     cobrar(d, "gg");
-    EXPECT_EQ(d.room(), static_cast<int>(Room::disputa_penalti));
+    EXPECT_EQ(d.room(), Room::disputa_penalti);
     cobrar(d, "m");
-    EXPECT_EQ(d.room(), static_cast<int>(Room::disputa_penalti));
+    EXPECT_EQ(d.room(), Room::disputa_penalti);
     cobrar(d, "g");
-    EXPECT_EQ(d.room(), static_cast<int>(Room::copa2_class));
+    EXPECT_EQ(d.room(), Room::copa2_class);
     EXPECT_TRUE(d.game().context().slot->career.valores.caiu);
 }
 
@@ -132,7 +132,7 @@ TEST(ShootOut, TheOpponentKicksThreeSecondsAfterTheOwnKeeperComesInEachNumeralSh
     test::open_slot(d);
     d.click(test::places::kCupBadge);  // the bracket sends the level tie to the shoot-out
     d.wait(2);
-    ASSERT_EQ(d.room(), static_cast<int>(Room::disputa_penalti));
+    ASSERT_EQ(d.room(), Room::disputa_penalti);
     World& w = d.game().world();
     test::chutar(d, {-40, 150}, {0, -20});  // the player's first kick; its banner brings his own keeper
     for (int f = 0; f < 600 && !vez_do_adversario(w); ++f) d.wait();
@@ -180,9 +180,9 @@ TEST(ShootOut, ALevelTieIsPlayedThroughTheShootOutBackToTheBracket) {
     test::open_slot(d);
     go_to(d.game().world(), Room::copa2_class);
     d.wait(3);
-    ASSERT_EQ(d.room(), static_cast<int>(Room::disputa_penalti));
+    ASSERT_EQ(d.room(), Room::disputa_penalti);
     int kicks = 0;
-    for (int f = 0; f < 40000 && d.room() == static_cast<int>(Room::disputa_penalti); ++f) {
+    for (int f = 0; f < 40000 && d.room() == Room::disputa_penalti; ++f) {
         World& w = d.game().world();
         const BolaPenalti* bola = w.first<BolaPenalti>();
         const CtrlPenaltis* ctrl = w.first<CtrlPenaltis>();
@@ -197,7 +197,7 @@ TEST(ShootOut, ALevelTieIsPlayedThroughTheShootOutBackToTheBracket) {
         }
         d.wait(1);
     }
-    EXPECT_EQ(d.room(), static_cast<int>(Room::copa2_class));
+    EXPECT_EQ(d.room(), Room::copa2_class);
     EXPECT_GE(kicks, 5);
     d.wait(3);
     const Career& c = d.game().context().slot->career;

@@ -87,7 +87,7 @@ TEST(Bank, TheCounterSwitchesModesAndOpensInLoanMode) {
     test::Driver d(1, {{"save1.ini", test::founded_save([](Career& c) { c.valores.Money = 1000; })}});
     test::open_events(d);
     d.click(test::places::kBank);
-    ASSERT_EQ(d.room(), static_cast<int>(Room::banco));
+    ASSERT_EQ(d.room(), Room::banco);
     const Valores& v = context(d.game().world()).slot->career.valores;
 
     EXPECT_TRUE(d.shows("Loan amount: (5% interest per round)"));
@@ -106,7 +106,7 @@ TEST(Bank, TheCounterSwitchesModesAndOpensInLoanMode) {
     EXPECT_EQ(v.Money, 1000);
 
     d.click(test::places::kBack);
-    ASSERT_EQ(d.room(), static_cast<int>(Room::eventos));
+    ASSERT_EQ(d.room(), Room::eventos);
     d.click(test::places::kBank);
     EXPECT_TRUE(d.shows("Loan amount: (5% interest per round)"));
     EXPECT_TRUE(d.shows("100.000$"));

@@ -23,7 +23,7 @@ void abrir_eventos(test::Driver& d) { test::open_events(d); }
 TEST(EventsScreen, TheIconButtonsLeadToTheirScreensAndLightUpByState) {
     test::Driver fresco(1, {{"save1.ini", test::founded_save()}});
     abrir_eventos(fresco);
-    ASSERT_EQ(fresco.room(), static_cast<int>(Room::eventos));
+    ASSERT_EQ(fresco.room(), Room::eventos);
     EXPECT_EQ(quadro(fresco, pictures::wheel_icon_button()), 1);  // a new game has a spin
     EXPECT_EQ(quadro(fresco, pictures::letters_button()), 1);     // and letter 1 waits
 
@@ -40,7 +40,7 @@ TEST(EventsScreen, TheIconButtonsLeadToTheirScreensAndLightUpByState) {
         {{250, 200}, Room::banco}, {{500, 200}, Room::roleta}, {{750, 200}, Room::carta}};
     for (const auto& [onde, sala] : botoes) {
         lido.click(onde);
-        EXPECT_EQ(lido.room(), static_cast<int>(sala));
+        EXPECT_EQ(lido.room(), sala);
         go_to(lido.game().world(), Room::eventos);
         lido.wait();
     }

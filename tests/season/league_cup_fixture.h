@@ -40,7 +40,7 @@ struct Season {
         go_to(world(), room);
         d->wait(frames);
     }
-    [[nodiscard]] bool in(Room room) const { return d->room() == static_cast<int>(room); }
+    [[nodiscard]] bool in(Room room) const { return d->room() == room; }
 
     // The drawn texts with their positions, in drawing order.
     [[nodiscard]] std::vector<DrawText> texts() const {

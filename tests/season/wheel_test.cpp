@@ -46,7 +46,7 @@ constexpr Vec2 kGirar = test::places::kSpin;
 
 TEST(Wheel, ASpinSpendsTheTurnAtOnceStopsUnderTheCapAndPaysItsPrizeOnce) {
     Roda r([](Career& c) { c.valores.Money = 1000; });
-    ASSERT_EQ(r.d.room(), static_cast<int>(Room::roleta));
+    ASSERT_EQ(r.d.room(), Room::roleta);
     ASSERT_TRUE(r.d.shows("SPIN"));
     r.d.click(kGirar);
     EXPECT_EQ(r.career().status.rodadas_falta, 5);
@@ -72,7 +72,7 @@ TEST(Wheel, ASpinSpendsTheTurnAtOnceStopsUnderTheCapAndPaysItsPrizeOnce) {
 
     r.d.take_sounds();
     r.d.click(test::places::kBack);  // the box holds the screen: this release pays the prize instead, with no click
-    EXPECT_EQ(r.d.room(), static_cast<int>(Room::roleta));
+    EXPECT_EQ(r.d.room(), Room::roleta);
     EXPECT_EQ(r.career().valores.Money, 1000 + premio);
     EXPECT_TRUE(r.d.take_sounds().empty());
     r.d.wait(2);
@@ -84,8 +84,8 @@ TEST(Wheel, ASpinSpendsTheTurnAtOnceStopsUnderTheCapAndPaysItsPrizeOnce) {
     EXPECT_FALSE(r.roleta().girar);
     r.d.take_sounds();
     r.d.click(test::places::kBack);
-    EXPECT_EQ(r.d.room(), static_cast<int>(Room::eventos));
-    EXPECT_EQ(r.d.take_sounds(), std::vector<int>{static_cast<int>(Som::click2)});
+    EXPECT_EQ(r.d.room(), Room::eventos);
+    EXPECT_EQ(r.d.take_sounds(), std::vector<Som>{Som::click2});
 }
 
 TEST(Wheel, APrizeStillShownWhenTheProgramEndsIsPaidAndStored) {
@@ -117,7 +117,7 @@ TEST(Wheel, LeavingBeforeTheWheelStopsSpendsTheSpinAndPaysNothing) {
     r.d.click(kGirar);
     r.d.wait(20);
     r.d.click(test::places::kBack);
-    ASSERT_EQ(r.d.room(), static_cast<int>(Room::eventos));
+    ASSERT_EQ(r.d.room(), Room::eventos);
     r.d.wait(400);
     EXPECT_EQ(r.career().valores.Money, 1000);
     EXPECT_EQ(r.career().status.rodadas_falta, 5);

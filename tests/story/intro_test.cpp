@@ -23,13 +23,11 @@ using test::Driver;
 
 constexpr Vec2 kPage{500, 250};  // on the page, clear of the arrow
 
-int room(Room r) { return static_cast<int>(r); }
-
 // Opens the intro of a founded club straight away; the frame it opens in counts as frame 0.
 void open_intro(Driver& d) {
     go_to(d.game().world(), Room::historia);
     d.wait();
-    ASSERT_EQ(d.room(), room(Room::historia));
+    ASSERT_EQ(d.room(), Room::historia);
 }
 
 // Plays `frames` frames of the intro, the pointer released on each frame listed (pressed on the frame before), and
@@ -86,7 +84,7 @@ TEST(Intro, PanelsComeOnTheirTimerAndAtClicksWithoutPostponingTheTimer) {
         EXPECT_EQ(p.shown, c.shown);
         EXPECT_TRUE(p.arrow_with_sixth);
         EXPECT_EQ(p.arrows, 1u);
-        EXPECT_EQ(d.room(), room(Room::historia));  // nothing but the arrow leads on
+        EXPECT_EQ(d.room(), Room::historia);  // nothing but the arrow leads on
     }
 }
 
@@ -101,7 +99,7 @@ TEST(Intro, PlaysFromStartToTheHubThroughTheArrowAlone) {
     d.click({120, 470});  // below the keyboard, clear of the field and START
     d.wait(2);
     ASSERT_TRUE(d.click_label("START"));
-    ASSERT_EQ(d.room(), room(Room::historia));
+    ASSERT_EQ(d.room(), Room::historia);
     const Slot& slot = *d.game().context().slot;
     const Career before = slot.career;
 
@@ -116,7 +114,7 @@ TEST(Intro, PlaysFromStartToTheHubThroughTheArrowAlone) {
     EXPECT_TRUE(d.shows(textoIntro(6, 0, "WWWWWWWWWW")));
     d.click(kPage);
     d.wait(120);
-    ASSERT_EQ(d.room(), room(Room::historia));
+    ASSERT_EQ(d.room(), Room::historia);
     EXPECT_FALSE(slot.salvar);
     EXPECT_EQ(slot.career.valores.nome, before.valores.nome);
     EXPECT_EQ(slot.career.valores.Money, before.valores.Money);
@@ -124,9 +122,9 @@ TEST(Intro, PlaysFromStartToTheHubThroughTheArrowAlone) {
     d.take_sounds();
     d.press(test::places::kIntroArrow);
     d.release();
-    EXPECT_EQ(d.take_sounds(), std::vector<int>{static_cast<int>(Som::click2)});
+    EXPECT_EQ(d.take_sounds(), std::vector<Som>{Som::click2});
     d.wait();
-    EXPECT_EQ(d.room(), room(Room::controle_time));
+    EXPECT_EQ(d.room(), Room::controle_time);
     EXPECT_TRUE(d.frame().release_textures);  // with the hub's first frame
 }
 

@@ -22,8 +22,6 @@ namespace {
 
 using test::Driver;
 
-int room(Room r) { return static_cast<int>(r); }
-
 std::optional<DrawPicture> drawn(const Driver& d, const Picture& p) {
     for (const DrawCommand& c : d.frame().draw.commands)
         if (const auto* dp = std::get_if<DrawPicture>(&c); dp && dp->picture == &p) return *dp;
@@ -35,7 +33,7 @@ Career& career_of(Driver& d) { return d.game().context().slot->career; }
 // The title, the events screen and the letters button there, as the events screen makes it.
 void reach_events(Driver& d) {
     test::open_events(d);
-    ASSERT_EQ(d.room(), room(Room::eventos));
+    ASSERT_EQ(d.room(), Room::eventos);
     create_letters_button(d.game().world());
     d.wait();
 }
@@ -43,7 +41,7 @@ void reach_events(Driver& d) {
 void open_letters(Driver& d) {
     reach_events(d);
     d.click(test::places::kLetters);
-    ASSERT_EQ(d.room(), room(Room::carta));
+    ASSERT_EQ(d.room(), Room::carta);
 }
 
 void save_now(Driver& d) {
@@ -148,7 +146,7 @@ TEST(LettersScreen, TheButtonIsLitUntilTheScreenIsEnteredAndOnlyUnlockedLettersA
     ASSERT_TRUE(drawn(d, pictures::letters_button()));
     EXPECT_EQ(drawn(d, pictures::letters_button())->frame, 1);
     d.click(test::places::kLetters);
-    ASSERT_EQ(d.room(), room(Room::carta));
+    ASSERT_EQ(d.room(), Room::carta);
     EXPECT_FALSE(career_of(d).cartas.existe_carta);
     // Letter 1 is listed even when the file had it locked; the others are not, title or envelope.
     EXPECT_TRUE(d.shows(title(1)));
@@ -160,7 +158,7 @@ TEST(LettersScreen, TheButtonIsLitUntilTheScreenIsEnteredAndOnlyUnlockedLettersA
     // Only the way back to the events screen leads out.
     EXPECT_EQ(d.game().world().all<BackButton>().size(), 1u);
     d.click(test::places::kBack);
-    ASSERT_EQ(d.room(), room(Room::eventos));
+    ASSERT_EQ(d.room(), Room::eventos);
     create_letters_button(d.game().world());
     d.wait();
     EXPECT_EQ(drawn(d, pictures::letters_button())->frame, 0);
@@ -196,10 +194,10 @@ TEST(LettersScreen, EachLetterOpensWithItsTextAndPictureAndLeavingClosesIt) {
     EXPECT_TRUE(d.shows(std::string(textoCarta(3, Variante::subiuCOPA).en)));
 
     d.click(test::places::kBack);
-    ASSERT_EQ(d.room(), room(Room::eventos));
+    ASSERT_EQ(d.room(), Room::eventos);
     EXPECT_EQ(carta_aberta(career_of(d)), 0);
     d.click(test::places::kLetters);
-    ASSERT_EQ(d.room(), room(Room::carta));
+    ASSERT_EQ(d.room(), Room::carta);
     EXPECT_FALSE(drawn(d, pictures::letter_paper()));
     // The read marks stay.
     for (int n = 1; n <= 8; ++n) EXPECT_EQ(drawn(d, pictures::letter_icon(n))->frame, 1) << n;

@@ -27,7 +27,8 @@ Driver::~Driver() {
 void Driver::step(const Input& in) {
     last_ = game_->step(in);
     for (const SoundCommand& s : last_.sounds)
-        if (s.op == SoundCommand::Op::play || s.op == SoundCommand::Op::loop) sounds_.push_back(s.sound);
+        if (s.op == SoundCommand::Op::play || s.op == SoundCommand::Op::loop)
+            sounds_.push_back(static_cast<Som>(s.sound));
 }
 
 void Driver::wait(int frames) {
@@ -126,7 +127,7 @@ bool Driver::click_label(std::string_view label) {
     return true;
 }
 
-std::vector<int> Driver::take_sounds() { return std::exchange(sounds_, {}); }
+std::vector<Som> Driver::take_sounds() { return std::exchange(sounds_, {}); }
 
 std::string Driver::read(std::string_view name) const {
     std::string out;

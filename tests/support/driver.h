@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/game.h"
+#include "gamestate/rooms.h"
+#include "art/sounds/sounds.h"
 #include "runtime/storage.h"
 
 namespace hfc::test {
@@ -41,8 +43,8 @@ class Driver {
     // Where a drawn text stands in the view, if it is drawn.
     [[nodiscard]] bool find_label(std::string_view label, Vec2& at) const;
     // Sounds played since the last call.
-    std::vector<int> take_sounds();
-    [[nodiscard]] int room() const { return game_->world().room(); }
+    std::vector<Som> take_sounds();
+    [[nodiscard]] Room room() const { return current_room(game_->world()); }
 
     [[nodiscard]] std::string read(std::string_view name) const;
     [[nodiscard]] bool exists(std::string_view name) const { return storage_->exists(name); }
@@ -60,7 +62,7 @@ class Driver {
     std::unique_ptr<Game> game_;
     Input held_;
     FrameOutput last_;
-    std::vector<int> sounds_;
+    std::vector<Som> sounds_;
     std::uint64_t seed_;
 };
 

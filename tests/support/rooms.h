@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "gamestate/rooms.h"
 
@@ -66,5 +67,8 @@ static_assert(static_cast<int>(Room::atacante) + 1 == static_cast<int>(kRoomName
 [[nodiscard]] constexpr const char* room_name(int room) {
     return room >= 0 && room < static_cast<int>(kRoomNames.size()) ? kRoomNames[static_cast<std::size_t>(room)] : "?";
 }
+[[nodiscard]] constexpr const char* room_name(Room room) { return room_name(static_cast<int>(room)); }
+// "none" before the first room.
+[[nodiscard]] constexpr const char* room_name(std::optional<Room> room) { return room ? room_name(*room) : "none"; }
 
 }  // namespace hfc::test

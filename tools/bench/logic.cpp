@@ -33,7 +33,7 @@ std::vector<Figure> measure_logic() {
             frames += 1;
             const hfc::Cronometro* clock = w.first<hfc::Cronometro>();
             if (!clock || clock->final_do_jogo) break;
-            const bool scene = d.room() != static_cast<int>(hfc::Room::jogo);
+            const bool scene = d.room() != hfc::Room::jogo;
             in_scene = scene ? in_scene + 1 : 0;
             if (in_scene == kSceneFrames) hfc::encerrar_cena(w, hfc::DesfechoCena::miss, {500, 300});
         }

@@ -107,7 +107,7 @@ std::vector<Case> cases() {
     list.push_back({Room::escolha_save, [](Driver&) {}, [](Driver& d) { d.click(hfc::test::places::kStart); }});
     // Every room from the settings to the letters, reached from the hub by opening it.
     for (int r = static_cast<int>(Room::configuracoes); r <= static_cast<int>(Room::carta); ++r)
-        list.push_back({Room(r), open_first_slot, go(Room(r)), {}, best_squad()});
+        list.push_back({static_cast<Room>(r), open_first_slot, go(static_cast<Room>(r)), {}, best_squad()});
     list.push_back({Room::jogo, match_room(false), go(Room::jogo), {}, best_squad()});
     list.push_back({Room::jogoCOPA, match_room(true), go(Room::jogoCOPA), {}, best_squad()});
     list.push_back({Room::partida, match_room(false), scene(Cena::partida), kick, best_squad()});
@@ -148,7 +148,7 @@ std::vector<Figure> measure_rooms() {
     }
     SDL_Window* window =
         SDL_CreateWindow("heirloom-bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
-    std::map<int, Samples> rooms;
+    std::map<Room, Samples> rooms;
     if (window && SDL_GetWindowSurface(window)) {
         for (const Case& c : cases()) {
             Driver d(1, c.files);
@@ -162,7 +162,7 @@ std::vector<Figure> measure_rooms() {
             auto timed = [&](const Step& step) {
                 std::this_thread::sleep_until(due);
                 due = std::max(due + period, Clock::now());
-                const int before = d.room();
+                const Room before = d.room();
                 const auto t0 = Clock::now();
                 step(d);
                 const auto t1 = Clock::now();
@@ -178,11 +178,9 @@ std::vector<Figure> measure_rooms() {
                 }
             };
             timed(c.enter);
-            for (int i = 0; i < kEntryLimit && d.room() != static_cast<int>(c.room); ++i)
-                timed([](Driver& dd) { dd.wait(1); });
-            if (d.room() != static_cast<int>(c.room))
-                std::fprintf(stderr, "heirloom-bench: %s was not reached\n",
-                             hfc::test::room_name(static_cast<int>(c.room)));
+            for (int i = 0; i < kEntryLimit && d.room() != c.room; ++i) timed([](Driver& dd) { dd.wait(1); });
+            if (d.room() != c.room)
+                std::fprintf(stderr, "heirloom-bench: %s was not reached\n", hfc::test::room_name(c.room));
             for (int i = 0; i < kSteadyFrames; ++i) timed([&](Driver& dd) { c.play ? c.play(dd, i) : dd.wait(1); });
         }
     }

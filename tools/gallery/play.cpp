@@ -60,18 +60,17 @@ Reach jogar_ate(Desfecho alvo, Bot bot, std::uint64_t semente, const Reach& abri
     return [=](Driver& d) {
         hfc::test::ir_para_a_partida(d);
         Jogador jogador(bot, semente);
-        const int jogo = static_cast<int>(hfc::Room::jogo);
         for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
-            if (d.room() != jogo) break;
+            if (d.room() != hfc::Room::jogo) break;
             abrir(d);
             jogador.nova_cena(d);
             bool decidida = false;
-            for (int q = 0; q < kQuadrosPorTentativa && d.room() != jogo; ++q) {
+            for (int q = 0; q < kQuadrosPorTentativa && d.room() != hfc::Room::jogo; ++q) {
                 jogador.passo(d);
                 const hfc::Banner* b = d.game().world().first<hfc::Banner>();
                 if (!b || decidida) continue;
                 decidida = true;
-                if (b->desfecho == alvo.desfecho && d.room() == static_cast<int>(alvo.sala)) {
+                if (b->desfecho == alvo.desfecho && d.room() == alvo.sala) {
                     // A save in the defending rooms has a banner that is only heard: the picture is the save itself.
                     if (b->mostrar) d.wait(kChegadaDoBanner);
                     return;
@@ -105,8 +104,7 @@ Reach chutes_da_disputa(hfc::DesfechoCena desfecho, std::uint64_t semente) {
         Jogador jogador(Bot::frente, semente);
         jogador.nova_cena(d);
         std::set<std::uint64_t> vistos;
-        const int sala = static_cast<int>(hfc::Room::disputa_penalti);
-        for (int q = 0; q < kTentativas * 2000 && d.room() == sala; ++q) {
+        for (int q = 0; q < kTentativas * 2000 && d.room() == hfc::Room::disputa_penalti; ++q) {
             jogador.passo(d);
             const hfc::World& w = d.game().world();
             const hfc::Banner* b = w.first<hfc::Banner>();

@@ -22,7 +22,7 @@ std::string numero(double v) {
     return s.str();
 }
 
-const AtributosJogador& registro(const Habilidades& h, Familia f, std::size_t lugar) {
+const AtributosJogador& registro(const ControleHabilidades& h, Familia f, std::size_t lugar) {
     switch (f) {
         case Familia::defesa:
             return h.Def[lugar];
@@ -179,7 +179,7 @@ std::string Vigia::depois_do_quadro(test::Driver& d) {
     ultimo_arquivo_ = texto;
     // Quitting a shoot-out books the tie as lost into the last save and changes nothing else in it.
     std::string dif;
-    if (d.frame().quit && disco_->sala == static_cast<int>(Room::disputa_penalti)) {
+    if (d.frame().quit && disco_->sala == Room::disputa_penalti) {
         KeyValueFile esperado = KeyValueFile::parse(anterior);
         esperado.set_number("Copas", "PlacarEu", no_disco.eliminatoria.eu);
         esperado.set_number("Copas", "PlacarVoce", no_disco.eliminatoria.voce);

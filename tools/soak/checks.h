@@ -50,8 +50,8 @@ class Vigia {
     bool estrito_;
     // What the game held when it last touched the disk: a save writes that career.
     struct Disco {
-        bool mexeu = false;  // the game touched the disk since the last look
-        int sala = -1;       // in this room
+        bool mexeu = false;         // the game touched the disk since the last look
+        Room sala = Room::inicial;  // in this room
         Career carreira;
         Settings settings;
     };

@@ -34,10 +34,9 @@ void descrever_parada(test::Driver& d) {
 
 void jogar_tentativas(Linha& linha, test::Driver& d, int n, const std::function<void(test::Driver&)>& abrir,
                       const std::function<void(test::Driver&)>& quadro) {
-    const int jogo = static_cast<int>(Room::jogo);
     for (int i = 0; i < n; ++i) {
         const Cronometro* relogio = d.game().world().first<Cronometro>();
-        if (!relogio || d.room() != jogo) {
+        if (!relogio || d.room() != Room::jogo) {
             linha.erros.push_back("not in the match room before play " + std::to_string(i));
             return;
         }
@@ -47,7 +46,7 @@ void jogar_tentativas(Linha& linha, test::Driver& d, int n, const std::function<
         std::set<std::uint64_t> vistos;
         std::optional<DesfechoCena> resultado;
         int quadros = 0;
-        while (d.room() != jogo && quadros < kLimiteQuadros) {
+        while (d.room() != Room::jogo && quadros < kLimiteQuadros) {
             quadro(d);
             quadros += 1;
             for (const Banner* b : d.game().world().all<Banner>()) {
@@ -56,7 +55,7 @@ void jogar_tentativas(Linha& linha, test::Driver& d, int n, const std::function<
             }
         }
         linha.jogos += 1;
-        if (d.room() != jogo) {
+        if (d.room() != Room::jogo) {
             descrever_parada(d);
             linha.stuck += 1;
             linha.erros.push_back(linha.cena + ": play " + std::to_string(i) + " did not end");

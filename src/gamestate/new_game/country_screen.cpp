@@ -6,6 +6,7 @@
 #include "ui/decor.h"
 #include "ui/label.h"
 #include "art/front/new_game_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -27,7 +28,7 @@ CountryButton::CountryButton(const Settings& settings, int pais_) : pais(pais_),
 }
 
 void CountryButton::on_press(World& world, int touch, Vec2) {
-    if (touch == 0) world.play(static_cast<int>(Som::click));
+    if (touch == 0) play_sound(world, Som::click);
 }
 
 void CountryButton::on_release(World& world, int touch, Vec2) {

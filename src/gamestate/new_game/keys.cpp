@@ -12,6 +12,7 @@
 #include "ui/label.h"
 #include "art/front/new_game_art.h"
 #include "art/paint/fonts.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 #include "runtime/utf8.h"
 
@@ -20,8 +21,6 @@ namespace hfc {
 namespace {
 
 constexpr double kLabelSize = 28;
-
-void type_sound(World& world) { world.play(static_cast<int>(Som::tecla)); }
 
 std::string in_case(const std::string& s, bool upper) {
     std::string out = s;
@@ -106,7 +105,7 @@ void CharacterKey::on_update(World& world) {
     if (fires(world)) {
         world.typed_text() += currentKey;
         if (kb->altLock == 0) kb->capsLock = 0;
-        type_sound(world);
+        play_sound(world, Som::tecla);
     }
 }
 
@@ -135,7 +134,7 @@ void CapsKey::on_update(World& world) {
     set_pressed(held_on(world));
     if (fires(world)) {
         kb->capsLock = kb->capsLock == 1 ? 0 : 1;
-        type_sound(world);
+        play_sound(world, Som::tecla);
     }
 }
 
@@ -156,7 +155,7 @@ void ModeKey::on_update(World& world) {
     if (fires(world)) {
         kb->altLock = kb->altLock == 1 ? 0 : 1;
         kb->capsLock = 0;
-        type_sound(world);
+        play_sound(world, Som::tecla);
     }
 }
 
@@ -176,14 +175,14 @@ void DeleteKey::on_update(World& world) {
         if (++holdTimer > kRepeatAfter) {
             holdTimer -= kRepeatEvery;
             drop_last_character(world.typed_text());
-            type_sound(world);
+            play_sound(world, Som::tecla);
         }
     } else {
         holdTimer = 0;
     }
     if (fires(world)) {
         drop_last_character(world.typed_text());
-        type_sound(world);
+        play_sound(world, Som::tecla);
     }
 }
 
@@ -203,7 +202,7 @@ void SpaceBar::on_update(World& world) {
     set_pressed(held_on(world));
     if (fires(world)) {
         world.typed_text() += ' ';
-        type_sound(world);
+        play_sound(world, Som::tecla);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/decor.h"
 #include "art/front/new_game_art.h"
 #include "art/front/ui_pictures.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -21,7 +22,7 @@ constexpr Tri kStart{"START", "START", "START"};
 bool named(const std::string& nome) { return !nome.empty() && nome != kPlaceholderName; }
 
 void start(World& world) {
-    world.play(static_cast<int>(Som::click));
+    play_sound(world, Som::click);
     if (named(career(world).valores.nome)) go_to(world, Room::historia);
 }
 

@@ -2,6 +2,7 @@
 #include "gamestate/uniform/uniform_arrow.h"
 
 #include "art/front/uniform_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -16,7 +17,7 @@ void UniformArrow::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
     for (UniformPicker* picker : world.all<UniformPicker>())
         if (picker->peca() == peca_) picker->step(passo_);
-    world.play(static_cast<int>(Som::click));
+    play_sound(world, Som::click);
 }
 
 }  // namespace hfc

@@ -6,6 +6,7 @@
 #include "match/banner.h"
 #include "match/shot/shot_scene.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -44,8 +45,6 @@ constexpr RegrasLaterais kRegrasPartida{
 };
 constexpr double kAlturaRecepcao = 30;  // a reception from higher plays the receiving pictures
 
-void tocar(World& world, Som s) { world.play(static_cast<int>(s)); }
-
 // A random whole number from 16 up to the kicker's strength (at most `teto`), halved; a weaker kicker passes at
 // half his strength.
 double velocidade_do_toque(Random& dado, double chute, int teto) {
@@ -56,41 +55,41 @@ double velocidade_do_toque(Random& dado, double chute, int teto) {
 
 }  // namespace
 
-BolaPartida::BolaPartida() : BolaLateral(kRegrasPartida) {
+Bola::Bola() : BolaLateral(kRegrasPartida) {
     chutar3 = true;
     mira.y_minimo = 135;
     mira.arrasto = 150;
     mira.curva = RegraCurva::pela_direcao;
 }
 
-bool BolaPartida::chute_automatico(const World& world) const {
+bool Bola::chute_automatico(const World& world) const {
     const BotaoChuteAutomatico* b = world.first<BotaoChuteAutomatico>();
     return b && b->chute_automatico;
 }
 
-bool BolaPartida::mira_aberta(const World& world) const {
+bool Bola::mira_aberta(const World& world) const {
     const JogadorPartida* j = jogador(world);
     return j && j->dominado && distance(j->pos, pos) <= j->range && !sem_go && speed == 0;
 }
 
-void BolaPartida::ao_comecar_mira(World& world) { comecar_jogada(world); }
+void Bola::ao_comecar_mira(World& world) { comecar_jogada(world); }
 
-void BolaPartida::ao_soltar_mira(World& world) { soltar_jogada(world); }
+void Bola::ao_soltar_mira(World& world) { soltar_jogada(world); }
 
-void BolaPartida::ao_escolher(World& world) {
+void Bola::ao_escolher(World& world) {
     for (JogadorPartida* j : world.all<JogadorPartida>()) {
         j->comecar = true;
         j->movimentar = true;
     }
-    for (AdversarioPartida* a : world.all<AdversarioPartida>()) a->iniciar = false;
+    for (Adversario* a : world.all<Adversario>()) a->iniciar = false;
     if (JogadorPartida* j = jogador(world)) {
         j->chutando = true;
         if (j->dominado) j->chutou = true;
     }
-    if (AdversarioPartida* a = oponente(world); a && a->dominado) a->chutou = true;
+    if (Adversario* a = oponente(world); a && a->dominado) a->chutou = true;
 }
 
-void BolaPartida::recepcao(World&, JogadorPartida& j) {
+void Bola::recepcao(World&, JogadorPartida& j) {
     parar_bola(*this);
     sem_go = false;
     if (voo.height > kAlturaRecepcao && primeiro_chute) j.anim_dominada = true;
@@ -103,7 +102,7 @@ void BolaPartida::recepcao(World&, JogadorPartida& j) {
     colidiu = false;
 }
 
-void BolaPartida::jogada_automatica(World& world, JogadorPartida& j) {
+void Bola::jogada_automatica(World& world, JogadorPartida& j) {
     Random& dado = world.random();
     auto jogador_do_slot = [&](int s) { return world.get<JogadorPartida>(id.at(static_cast<std::size_t>(s))); };
     const double h = voo.height;
@@ -144,10 +143,10 @@ void BolaPartida::jogada_automatica(World& world, JogadorPartida& j) {
     j.correr = false;
     j.speed = 0;
     j.chutando = true;
-    tocar(world, Som::bola);
+    play_sound(world, Som::bola);
 }
 
-bool BolaPartida::toques(World& world, double h) {
+bool Bola::toques(World& world, double h) {
     // An opponent clears a moving ball; one at rest he has won, once an aim has begun.
     if (corte_do_oponente(world, oponente(world), h) == Corte::parada && !chutar3 && !gol)
         encerrar(world, DesfechoCena::miss);
@@ -161,7 +160,7 @@ bool BolaPartida::toques(World& world, double h) {
     return true;
 }
 
-void BolaPartida::goleiros(World& world, double h) {
+void Bola::goleiros(World& world, double h) {
     Random& dado = world.random();
     const Shape circulo = shape();
     const RegrasLaterais& r = regras();
@@ -171,18 +170,18 @@ void BolaPartida::goleiros(World& world, double h) {
         if (k->adversario) {
             if (h <= r.goleiro) {
                 parar_bola(*this);
-                if (!som_bola) tocar(world, Som::bola);
+                if (!som_bola) play_sound(world, Som::bola);
                 som_bola = true;
                 errou(world);
             } else if (h < r.espalmar && !colidiu) {
                 chutar_bola(*this, voo, dado.whole(0, 10), 4, 6, curvaChute);
-                if (!som_bola) tocar(world, Som::bola);
+                if (!som_bola) play_sound(world, Som::bola);
                 som_bola = true;
                 k->pularCima = true;
                 errou(world);
             }
         } else if (h <= r.goleiro) {
-            if (!som_bola) tocar(world, Som::bola);
+            if (!som_bola) play_sound(world, Som::bola);
             som_bola = true;
             chutar_bola(*this, voo, dado.whole(0, 10), 5, 7, curvaChute);
             alguemChutou = true;
@@ -190,7 +189,7 @@ void BolaPartida::goleiros(World& world, double h) {
     }
 }
 
-void BolaPartida::jogada(World& world) {
+void Bola::jogada(World& world) {
     // The kick input while the nearest own player holds the ball.
     if (JogadorPartida* dono = jogador(world); dono && dono->dominado) {
         chute = dono->chute;

@@ -24,7 +24,7 @@ double escala_do_y(double y) { return 0.65 + std::min(y / 650, 0.35); }
 JogadorPartida::JogadorPartida(int slot_, int homem_) : JogadorDeCampo(slot_, homem_) { movimentar = true; }
 
 void JogadorPartida::on_update(World& world) {
-    BolaPartida* bola = world.first<BolaPartida>();
+    Bola* bola = world.first<Bola>();
     if (!bola) return;
     area_de_escolha = bola->chutar3;
     regras(world, *bola);
@@ -33,7 +33,7 @@ void JogadorPartida::on_update(World& world) {
     profundidade_por_y();
 }
 
-void JogadorPartida::regras(World& world, BolaPartida& bola) {
+void JogadorPartida::regras(World& world, Bola& bola) {
     const Vec2 b = bola.pos;
     virar_para(*this, b);
     pos.y = std::clamp(pos.y, kYMinimo, kYMaximo);
@@ -86,8 +86,8 @@ void JogadorPartida::desenhar_rotulos(const World& world, DrawList& out) const {
 
 // ---- opponent ----
 
-void AdversarioPartida::on_update(World& world) {
-    BolaPartida* bola = world.first<BolaPartida>();
+void Adversario::on_update(World& world) {
+    Bola* bola = world.first<Bola>();
     if (!bola) return;
     const Vec2 b = bola->pos;
     // A goal or miss ends his play, and he freezes while the player chooses height and curve.
@@ -106,7 +106,7 @@ void AdversarioPartida::on_update(World& world) {
     profundidade_por_y();
 }
 
-void AdversarioPartida::on_timer(World&, int timer) {
+void Adversario::on_timer(World&, int timer) {
     if (timer == kTimerSoltar) dominado = false;
 }
 
@@ -117,7 +117,7 @@ GoleiroPartida::GoleiroPartida(bool adversario_, double velocidade_)
       adversario(adversario_) {}
 
 void GoleiroPartida::on_update(World& world) {
-    BolaPartida* bola = world.first<BolaPartida>();
+    Bola* bola = world.first<Bola>();
     if (!bola) return;
     const Vec2 b = bola->pos;
     const bool fim = banner_de_fim(world);

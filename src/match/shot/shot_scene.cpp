@@ -38,11 +38,12 @@ struct LugarInicial {
     LugarNoElenco lugar;
 };
 constexpr LugarInicial kLugares[6] = {
-    {{443, 700, 150, 223}, {&Habilidades::Def, 2}},   {{400, 680, 260, 463}, {&Habilidades::Def, 1}},
-    {{280, 576, 512, 611}, {&Habilidades::Def, 0}},   {{730, 1088, 150, 260}, {&Habilidades::Meio, 2}},
-    {{826, 1098, 309, 473}, {&Habilidades::Meio, 1}}, {{629, 1188, 518, 611}, {&Habilidades::Meio, 0}},
+    {{443, 700, 150, 223}, {&ControleHabilidades::Def, 2}},   {{400, 680, 260, 463}, {&ControleHabilidades::Def, 1}},
+    {{280, 576, 512, 611}, {&ControleHabilidades::Def, 0}},   {{730, 1088, 150, 260}, {&ControleHabilidades::Meio, 2}},
+    {{826, 1098, 309, 473}, {&ControleHabilidades::Meio, 1}}, {{629, 1188, 518, 611}, {&ControleHabilidades::Meio, 0}},
 };
-constexpr LugarNoElenco kLugarAtacante[3] = {{&Habilidades::Ata, 1}, {&Habilidades::Ata, 0}, {&Habilidades::Ata, 2}};
+constexpr LugarNoElenco kLugarAtacante[3] = {
+    {&ControleHabilidades::Ata, 1}, {&ControleHabilidades::Ata, 0}, {&ControleHabilidades::Ata, 2}};
 
 // Opponent k marks slot kMarca[k]; offsets: left x, right x, upper y, lower y (inclusive bounds).
 struct Marcacao {
@@ -84,7 +85,7 @@ SetaView::SetaView(SetaDirecao d) : direcao(d) {
 }
 
 void SetaView::on_update(World& world) {
-    const BolaPartida* bola = world.first<BolaPartida>();
+    const Bola* bola = world.first<Bola>();
     const double xs[] = {900, 100, 200, 800, 500};
     const double y = bola && bola->pos.y > 380 ? 520 : 40;
     pos = world.view_pos() + Vec2{xs[static_cast<int>(direcao)], y};
@@ -111,12 +112,12 @@ void SetaView::on_update(World& world) {
 void SetaView::on_release(World& world, int touch, Vec2) {
     if (touch != 0 || direcao != SetaDirecao::centro) return;
     CtrlViewPartida* alvo = world.first<CtrlViewPartida>();
-    const BolaPartida* bola = world.first<BolaPartida>();
+    const Bola* bola = world.first<Bola>();
     if (alvo && bola) alvo->mover(bola->pos);
 }
 
 void SetaView::draw(const World& world, DrawList& out) const {
-    const BolaPartida* bola = world.first<BolaPartida>();
+    const Bola* bola = world.first<Bola>();
     const bool baixo = bola && bola->pos.y > 380;
     Vec2 escala{1, 1};
     double rot = 0;
@@ -143,7 +144,7 @@ void BotaoPlayPartida::on_update(World& world) {
     if (!play) return;
     for (SetaView* s : world.all<SetaView>()) world.destroy(*s);
     if (SombraJogad* g = world.first<SombraJogad>()) world.destroy(*g);
-    if (const BolaPartida* bola = world.first<BolaPartida>()) world.follow(bola->handle(), kBordaVista);
+    if (const Bola* bola = world.first<Bola>()) world.follow(bola->handle(), kBordaVista);
     world.destroy(*this);
 }
 
@@ -154,7 +155,7 @@ BotaoChuteAutomatico::BotaoChuteAutomatico() {
 }
 
 void BotaoChuteAutomatico::on_update(World& world) {
-    const BolaPartida* bola = world.first<BolaPartida>();
+    const Bola* bola = world.first<Bola>();
     if ((bola && bola->primeiro_chute) || world.exists<Seletor>()) desenhar = true;
     visible = desenhar;
     clickable = desenhar;
@@ -163,7 +164,7 @@ void BotaoChuteAutomatico::on_update(World& world) {
 
 void BotaoChuteAutomatico::on_release(World& world, int touch, Vec2) {
     if (touch != 0) return;
-    const BolaPartida* bola = world.first<BolaPartida>();
+    const Bola* bola = world.first<Bola>();
     const bool pode = (bola && bola->primeiro_chute) || world.exists<Seletor>();
     if (!chute_automatico && pode) {
         chute_automatico = apertado = true;
@@ -198,7 +199,7 @@ void build_partida(World& world) {
     world.set_geometry(g);
     Random& dado = world.random();
     const Career& c = career(world);
-    const Habilidades& hab = c.habilidades;
+    const ControleHabilidades& hab = c.habilidades;
 
     world.create<Decor>({0, 0}, pictures::campo_partida(), kDepthFundo);
     world.create<Decor>({0, 0}, pictures::arquibancada_partida(), kDepthArquibancada);
@@ -226,7 +227,7 @@ void build_partida(World& world) {
         relogio && relogio->posicao_bola >= 1 && relogio->posicao_bola <= 6 ? relogio->posicao_bola : dado.whole(1, 6);
 
     std::array<JogadorPartida*, 10> jogadores{};
-    BolaPartida* bola = nullptr;
+    Bola* bola = nullptr;
     for (int slot = 1; slot <= 9; ++slot) {
         Vec2 inicio;
         const AtributosJogador* a;
@@ -242,7 +243,7 @@ void build_partida(World& world) {
         j.copiar(*a);
         j.casa = inicio;
         jogadores[static_cast<std::size_t>(slot)] = &j;
-        if (slot == posicao_bola) bola = &world.create<BolaPartida>(inicio + Vec2{10, 0});
+        if (slot == posicao_bola) bola = &world.create<Bola>(inicio + Vec2{10, 0});
     }
     auto& goleiro = world.create<GoleiroPartida>(kGoleiroTime, false, c.habilidades.Gol0.Vel);
     goleiro.casa = kGoleiroTime;
@@ -253,8 +254,8 @@ void build_partida(World& world) {
         const double dx = dado.whole(0, 1) == 0 ? esq : dir;
         const double dy = dado.whole(0, 1) == 0 ? cim : bai;
         const Vec2 inicio = jogadores[static_cast<std::size_t>(m.slot)]->casa + Vec2{dx, dy};
-        auto& a = world.create<AdversarioPartida>(
-            inicio, k % pictures::kHomens, velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeAdversario));
+        auto& a = world.create<Adversario>(inicio, k % pictures::kHomens,
+                                           velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeAdversario));
         a.casa = inicio;
     }
     auto& par = world.create<GoleiroPartida>(kGoleiroAdversario, true, 1.0);

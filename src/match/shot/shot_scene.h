@@ -20,7 +20,7 @@ inline constexpr Vec2 kBannerPartida{500, 310};  // from the view's top-left cor
 inline constexpr int kTimerSoltar = 0;           // a figure's release timer: he lets the ball go when it fires
 inline constexpr double kVistaLargura = 1000, kVistaAltura = 560;
 
-class BolaPartida;
+class Bola;
 
 // jogador: an own outfielder.
 class JogadorPartida : public JogadorDeCampo {
@@ -38,12 +38,12 @@ class JogadorPartida : public JogadorDeCampo {
     bool chegou_swipe = false;
 
   private:
-    void regras(World& world, BolaPartida& bola);
+    void regras(World& world, Bola& bola);
     void figura();
 };
 
-// adversario: an opponent outfielder.
-class AdversarioPartida : public AdversarioMarcador {
+// An opponent outfielder of the shot scene.
+class Adversario : public AdversarioMarcador {
   public:
     using AdversarioMarcador::AdversarioMarcador;
     void on_update(World& world) override;
@@ -62,18 +62,16 @@ class GoleiroPartida : public GoleiroLateral {
 };
 
 // The shot scene's ball.
-class BolaPartida : public BolaLateral {
+class Bola : public BolaLateral {
   public:
-    BolaPartida();
+    Bola();
     [[nodiscard]] bool mira_aberta(const World& world) const override;
     void ao_comecar_mira(World& world) override;
     void ao_soltar_mira(World& world) override;
     void ao_escolher(World& world) override;
 
     [[nodiscard]] JogadorPartida* jogador(const World& world) const { return world.get<JogadorPartida>(proximo_j); }
-    [[nodiscard]] AdversarioPartida* oponente(const World& world) const {
-        return world.get<AdversarioPartida>(proximo_a);
-    }
+    [[nodiscard]] Adversario* oponente(const World& world) const { return world.get<Adversario>(proximo_a); }
     [[nodiscard]] bool chute_automatico(const World& world) const;
 
     std::array<Handle, 10> id{};  // id1 to id9 by slot

@@ -8,6 +8,7 @@
 #include "gamestate/context.h"
 #include "art/scenes/joystick_art.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -24,8 +25,6 @@ constexpr double kVelocidadeConducao = 1;  // the carried ball's nominal ground 
 constexpr double kLado = 20;               // a ball carried sideways sits this far out
 constexpr double kQuadroInicioDesarme = 3;
 constexpr int kQuadrosAntesDoFim = 6;  // a defender's tackle stops this many frames short of its picture's last
-
-void som(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 // The defenders' run speed, px per frame, in divisions 1 to 4.
 constexpr VelocidadePorDivisao kVelocidadeDefensor{{{1.4, 1.7}, {1.2, 1.4}, {1.0, 1.2}, {0.7, 1.0}}};
@@ -124,7 +123,7 @@ void AdversarioAtaque::desarmar(World& world, BolaAtacante& bola, Atacante& atac
     atacante.desarmou = true;
     chutar_bola(bola, bola.voo, dado.whole(230, 320), dado.whole(7, 11), 5, 0);
     bola.chutou = true;
-    som(world, Som::bola);
+    play_sound(world, Som::bola);
     dominado = parar = chutando = true;
     correr = false;
     speed = 0;
@@ -175,7 +174,7 @@ void BolaAtacante::on_update(World& world) {
         chutar_bola(*this, voo, atacante->direction, botao ? botao->forca_chute : 0, world.random().real(2, 4), 0);
         chutou = true;
         parar = false;
-        som(world, Som::bola);
+        play_sound(world, Som::bola);
         parar_chute = true;
     }
     if ((parar_chute || atacante->desarmou) && !gol && speed == 0)

@@ -54,7 +54,7 @@ class AdversarioAtaque : public Figurante {
     bool chutando = false;
 };
 
-// bola_atacante.
+// The ball of the attacking run: carried at the striker's feet until he shoots, then flying at the goal.
 class BolaAtacante : public BolaDeGol {
   public:
     BolaAtacante();

@@ -9,6 +9,7 @@
 #include "ui/decor.h"
 #include "art/match/pitch_art.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -21,8 +22,6 @@ constexpr int kTimerSegundoChute = 0;
 constexpr int kEsperaSegundoChute = 60;
 constexpr double kPerto = 3;
 constexpr Vec2 kGoleiroCasa{945, 310};
-
-void tocar(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 double escala_do_y(double y) { return 0.8 + std::min(y / 650, 0.2); }
 
@@ -80,8 +79,8 @@ Vec2 ponto_chute(int k) {
 
 // ---- own player ----
 
-void JogadorEscanteio::on_update(World& world) {
-    BolaEscanteio* bola = world.first<BolaEscanteio>();
+void JogadorEsc::on_update(World& world) {
+    BolaEsc* bola = world.first<BolaEsc>();
     if (!bola) return;
     area_de_escolha = bola->chutar3;
     const Vec2 b = bola->pos;
@@ -96,23 +95,23 @@ void JogadorEscanteio::on_update(World& world) {
     profundidade_por_y();
 }
 
-void JogadorEscanteio::on_timer(World&, int timer) {
+void JogadorEsc::on_timer(World&, int timer) {
     if (timer == kTimerSegundoChute) chutou = false;
 }
 
-void JogadorEscanteio::draw(const World& world, DrawList& out) const {
-    const BolaEscanteio* bola = world.first<BolaEscanteio>();
+void JogadorEsc::draw(const World& world, DrawList& out) const {
+    const BolaEsc* bola = world.first<BolaEsc>();
     const bool anel = dominado && bola && bola->proximo_j == handle() && bola->chutar3 && !bola->primeiro_chute;
     desenhar_em_campo(world, out, anel, true);  // the shadow over the body
 }
 
-void JogadorEscanteio::desenhar_circulo(const World&, DrawList& out) const {
+void JogadorEsc::desenhar_circulo(const World&, DrawList& out) const {
     if (desenhar) desenhar_alcance(out, casa, range);
 }
 
-void JogadorEscanteio::desenhar_rotulos(const World& world, DrawList& out) const {
+void JogadorEsc::desenhar_rotulos(const World& world, DrawList& out) const {
     if (!desenhar) return;
-    const BolaEscanteio* bola = world.first<BolaEscanteio>();
+    const BolaEsc* bola = world.first<BolaEsc>();
     if (iniciar && bola && bola->proximo_j == handle())
         desenhar_painel(world, out, nome, chute, habilidade);
     else if (!dominado)
@@ -121,8 +120,8 @@ void JogadorEscanteio::desenhar_rotulos(const World& world, DrawList& out) const
 
 // ---- opponent ----
 
-void AdversarioEscanteio::on_update(World& world) {
-    BolaEscanteio* bola = world.first<BolaEscanteio>();
+void AdversarioEsc::on_update(World& world) {
+    BolaEsc* bola = world.first<BolaEsc>();
     if (!bola) return;
     const Vec2 b = bola->pos;
     // He stands before the kick and once a banner ends play; no picker freezes him.
@@ -141,10 +140,10 @@ void AdversarioEscanteio::on_update(World& world) {
 
 // ---- keeper ----
 
-GoleiroEscanteioLateral::GoleiroEscanteioLateral() : GoleiroLateral(Shirt::opponent_keeper, 1, 180, 1) {}
+GoleiroParEsc::GoleiroParEsc() : GoleiroLateral(Shirt::opponent_keeper, 1, 180, 1) {}
 
-void GoleiroEscanteioLateral::on_update(World& world) {
-    BolaEscanteio* bola = world.first<BolaEscanteio>();
+void GoleiroParEsc::on_update(World& world) {
+    BolaEsc* bola = world.first<BolaEsc>();
     if (!bola) return;
     if (world.exists<Banner>()) {
         if (distance(pos, casa) > kPerto) passo_para(*this, casa, velocidade);
@@ -169,40 +168,40 @@ void BotaoPlayEscanteio::on_update(World& world) {
 
 // ---- ball ----
 
-BolaEscanteio::BolaEscanteio() : BolaLateral(kRegrasEscanteio) {
+BolaEsc::BolaEsc() : BolaLateral(kRegrasEscanteio) {
     chutar3 = true;
     mira.y_minimo = 35;
     mira.arrasto = 150;
     mira.curva = RegraCurva::pelo_lado;
 }
 
-bool BolaEscanteio::chute_feito(const World& world) const {
-    const AdversarioEscanteio* a = world.first<AdversarioEscanteio>();
+bool BolaEsc::chute_feito(const World& world) const {
+    const AdversarioEsc* a = world.first<AdversarioEsc>();
     return a ? a->primeiro_chute : primeiro_chute;
 }
 
-bool BolaEscanteio::mira_aberta(const World&) const { return alcance && !sem_go && speed == 0; }
+bool BolaEsc::mira_aberta(const World&) const { return alcance && !sem_go && speed == 0; }
 
-void BolaEscanteio::ao_comecar_mira(World& world) { comecar_jogada(world); }
+void BolaEsc::ao_comecar_mira(World& world) { comecar_jogada(world); }
 
-void BolaEscanteio::ao_soltar_mira(World& world) { soltar_jogada(world); }
+void BolaEsc::ao_soltar_mira(World& world) { soltar_jogada(world); }
 
-void BolaEscanteio::ao_escolher(World& world) {
-    for (JogadorEscanteio* j : world.all<JogadorEscanteio>()) {
+void BolaEsc::ao_escolher(World& world) {
+    for (JogadorEsc* j : world.all<JogadorEsc>()) {
         j->iniciar = false;
         j->movimentar = true;
     }
-    for (AdversarioEscanteio* a : world.all<AdversarioEscanteio>()) {
+    for (AdversarioEsc* a : world.all<AdversarioEsc>()) {
         a->primeiro_chute = true;
         a->iniciar = false;
     }
-    if (JogadorEscanteio* j = jogador(world)) {
+    if (JogadorEsc* j = jogador(world)) {
         j->chutando = true;
         j->chutou = true;
     }
 }
 
-void BolaEscanteio::chute_automatico(World& world, JogadorEscanteio& j, int pontos, double s0, double s1) {
+void BolaEsc::chute_automatico(World& world, JogadorEsc& j, int pontos, double s0, double s1) {
     Random& dado = world.random();
     if (voo.height <= regras().cabeca)
         j.chutando = true;
@@ -211,14 +210,14 @@ void BolaEscanteio::chute_automatico(World& world, JogadorEscanteio& j, int pont
     const Vec2 alvo = ponto_chute(dado.whole(1, pontos));
     const double rumo = direction_to(j.pos, alvo) + dado.whole(-3, 3);
     chutar_bola(*this, voo, rumo, velocidade_do_chute(dado, j.chute), dado.real(s0, s1), curvaChute);
-    tocar(world, Som::bola);
+    play_sound(world, Som::bola);
     j.dominado = true;
     alguemChutou = true;
 }
 
-bool BolaEscanteio::toques(World& world, double h) {
+bool BolaEsc::toques(World& world, double h) {
     const Shape circulo = shape();
-    JogadorEscanteio* j = jogador(world);
+    JogadorEsc* j = jogador(world);
     // An opponent clears, a ball at rest as well as a moving one.
     if (corte_do_oponente(world, oponente(world), h) != Corte::nada) zaga_tirou = true;
     const bool chute_dado = chute_feito(world);
@@ -249,11 +248,11 @@ bool BolaEscanteio::toques(World& world, double h) {
     return true;
 }
 
-void BolaEscanteio::goleiros(World& world, double h) {
+void BolaEsc::goleiros(World& world, double h) {
     Random& dado = world.random();
     const RegrasLaterais& r = regras();
     // The keeper clears; he never ends the scene.
-    GoleiroEscanteioLateral* k = world.first<GoleiroEscanteioLateral>();
+    GoleiroParEsc* k = world.first<GoleiroParEsc>();
     if (!k || !overlaps(shape(), k->shape())) return;
     bool limpou = false;
     if (h <= r.goleiro) {
@@ -265,17 +264,17 @@ void BolaEscanteio::goleiros(World& world, double h) {
         limpou = true;
     }
     if (!limpou) return;
-    if (AdversarioEscanteio* a = oponente(world)) a->dominado = true;
+    if (AdversarioEsc* a = oponente(world)) a->dominado = true;
     zaga_tirou = true;
-    tocar(world, Som::bola);
+    play_sound(world, Som::bola);
     alguemChutou = true;
 }
 
-void BolaEscanteio::jogada(World& world) {
+void BolaEsc::jogada(World& world) {
     escala = pos.y < 500 ? 0.7 + pos.y * 0.0002 : 0.8;
-    if (JogadorEscanteio* n = jogador(world)) alcance = distance(n->pos, pos) <= n->range;
+    if (JogadorEsc* n = jogador(world)) alcance = distance(n->pos, pos) <= n->range;
     // The kick input, open while the nearest player is in reach; the corner is kicked once.
-    if (JogadorEscanteio* dono = jogador(world); dono && dono->dominado) chute = dono->chute;
+    if (JogadorEsc* dono = jogador(world); dono && dono->dominado) chute = dono->chute;
     entrada_de_chute(world);
     servir_chute(world);
 }
@@ -291,10 +290,13 @@ struct LugarEscanteio {
 };
 
 constexpr LugarEscanteio kLugares[7] = {
-    {7, {&Habilidades::Ata, 0}, {616, 821, 305, 404}}, {3, {&Habilidades::Def, 0}, {576, 781, 198, 296}},
-    {2, {&Habilidades::Def, 1}, {540, 746, 95, 190}},  {6, {&Habilidades::Meio, 0}, {0, 158, 143, 474}},
-    {4, {&Habilidades::Meio, 2}, {194, 506, 97, 278}}, {5, {&Habilidades::Meio, 1}, {258, 569, 319, 501}},
-    {8, {&Habilidades::Ata, 1}, {617, 929, 458, 616}},
+    {7, {&ControleHabilidades::Ata, 0}, {616, 821, 305, 404}},
+    {3, {&ControleHabilidades::Def, 0}, {576, 781, 198, 296}},
+    {2, {&ControleHabilidades::Def, 1}, {540, 746, 95, 190}},
+    {6, {&ControleHabilidades::Meio, 0}, {0, 158, 143, 474}},
+    {4, {&ControleHabilidades::Meio, 2}, {194, 506, 97, 278}},
+    {5, {&ControleHabilidades::Meio, 1}, {258, 569, 319, 501}},
+    {8, {&ControleHabilidades::Ata, 1}, {617, 929, 458, 616}},
 };
 
 struct MarcaEscanteio {
@@ -326,15 +328,15 @@ void build_partida_escanteio(World& world) {
     gol.depth = prof_gol;
     world.create<Posicionamento>({0, 0});
 
-    std::array<JogadorEscanteio*, 10> jogadores{};
+    std::array<JogadorEsc*, 10> jogadores{};
     for (const LugarEscanteio& l : kLugares) {
         const Vec2 casa = ponto_ao_acaso(dado, l.zona);
-        auto& j = world.create<JogadorEscanteio>(casa, l.slot, l.slot % pictures::kHomens);
+        auto& j = world.create<JogadorEsc>(casa, l.slot, l.slot % pictures::kHomens);
         j.copiar(l.lugar.em(c.habilidades));
         j.casa = casa;
         jogadores[static_cast<std::size_t>(l.slot)] = &j;
     }
-    auto& batedor = world.create<JogadorEscanteio>(kBatedorEscanteio, 9, 9 % pictures::kHomens);
+    auto& batedor = world.create<JogadorEsc>(kBatedorEscanteio, 9, 9 % pictures::kHomens);
     batedor.copiar(c.habilidades.Ata[2]);
     batedor.casa = kBatedorEscanteio;
     jogadores[9] = &batedor;
@@ -345,14 +347,14 @@ void build_partida_escanteio(World& world) {
         if (dado.whole(0, 1) == 0) dx = -dx;
         if (dado.whole(0, 1) == 0) dy = -dy;
         const Vec2 casa = jogadores[static_cast<std::size_t>(m.slot)]->casa + Vec2{dx, dy};
-        auto& a = world.create<AdversarioEscanteio>(
-            casa, k % pictures::kHomens, velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeAdversario));
+        auto& a = world.create<AdversarioEsc>(casa, k % pictures::kHomens,
+                                              velocidade_por_divisao(dado, c.valores.divisao, kVelocidadeAdversario));
         a.casa = casa;
     }
-    auto& goleiro = world.create<GoleiroEscanteioLateral>(kGoleiroCasa);
+    auto& goleiro = world.create<GoleiroParEsc>(kGoleiroCasa);
     goleiro.casa = kGoleiroCasa;
 
-    auto& bola = world.create<BolaEscanteio>(kBolaEscanteio);
+    auto& bola = world.create<BolaEsc>(kBolaEscanteio);
     bola.voo.xKick = bola.pos.x;
     bola.voo.yKick = bola.pos.y;
     bola.profundidade_gol = prof_gol;

@@ -24,10 +24,10 @@ inline constexpr Vec2 kBatedorEscanteio{858, 84};
 // The five points on the goal line that the automatic shots aim at.
 [[nodiscard]] Vec2 ponto_chute(int k);  // k = 1 to 5
 
-class BolaEscanteio;
+class BolaEsc;
 
-// jogador_esc.
-class JogadorEscanteio : public JogadorDeCampo {
+// An own outfielder of the corner: he takes the ball where it lands, shoots, or heads it when it comes high.
+class JogadorEsc : public JogadorDeCampo {
   public:
     using JogadorDeCampo::JogadorDeCampo;  // slots id2 to id9
     void on_update(World& world) override;
@@ -41,8 +41,8 @@ class JogadorEscanteio : public JogadorDeCampo {
     bool iniciar = true;
 };
 
-// adversario_esc. Once he has cleared the ball he keeps dominado: he clears once.
-class AdversarioEscanteio : public AdversarioMarcador {
+// An opponent outfielder of the corner. Once he has cleared the ball he keeps dominado: he clears once.
+class AdversarioEsc : public AdversarioMarcador {
   public:
     using AdversarioMarcador::AdversarioMarcador;
     void on_update(World& world) override;
@@ -52,9 +52,9 @@ class AdversarioEscanteio : public AdversarioMarcador {
 
 // The opponents' keeper: he stands until an automatic shot, then steps at the ball's landing point when it comes
 // near; he jumps once.
-class GoleiroEscanteioLateral : public GoleiroLateral {
+class GoleiroParEsc : public GoleiroLateral {
   public:
-    GoleiroEscanteioLateral();
+    GoleiroParEsc();
     void on_update(World& world) override;
 };
 
@@ -65,18 +65,16 @@ class BotaoPlayEscanteio : public FasePreJogo {
 };
 
 // The corner's ball.
-class BolaEscanteio : public BolaLateral {
+class BolaEsc : public BolaLateral {
   public:
-    BolaEscanteio();
+    BolaEsc();
     [[nodiscard]] bool mira_aberta(const World& world) const override;
     void ao_comecar_mira(World& world) override;
     void ao_soltar_mira(World& world) override;
     void ao_escolher(World& world) override;
 
-    [[nodiscard]] JogadorEscanteio* jogador(const World& world) const { return world.get<JogadorEscanteio>(proximo_j); }
-    [[nodiscard]] AdversarioEscanteio* oponente(const World& world) const {
-        return world.get<AdversarioEscanteio>(proximo_a);
-    }
+    [[nodiscard]] JogadorEsc* jogador(const World& world) const { return world.get<JogadorEsc>(proximo_j); }
+    [[nodiscard]] AdversarioEsc* oponente(const World& world) const { return world.get<AdversarioEsc>(proximo_a); }
     [[nodiscard]] bool chute_feito(const World& world) const;  // the opponents know the kick was made
 
     bool zaga_tirou = false;   // an opponent or the keeper has cleared it
@@ -87,7 +85,7 @@ class BolaEscanteio : public BolaLateral {
     bool toques(World& world, double h) override;
     void goleiros(World& world, double h) override;
     void jogada(World& world) override;
-    void chute_automatico(World& world, JogadorEscanteio& j, int pontos, double s0, double s1);
+    void chute_automatico(World& world, JogadorEsc& j, int pontos, double s0, double s1);
 };
 
 }  // namespace hfc

@@ -7,6 +7,7 @@
 #include "gamestate/context.h"
 #include "ui/number_text.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -43,8 +44,6 @@ double distancia_caixas(const Box& a, const Box& b) {
 }
 
 double gap(const Instance& a, const Instance& b) { return distancia_caixas(bounds(a.shape()), bounds(b.shape())); }
-
-void som(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 // Runs and kicks by the attackers' rule: running pictures always, at the pace of their ground speed (standing too),
 // a kick standing still from frame 3 to the last.
@@ -163,7 +162,7 @@ void AtacanteAdversario::desarme(World& world) {
     bola->carregada = false;
     bola->set_timer(kTimerChute2, -1);  // a tackle cancels the second attacker's shot
     if (AtacanteAdversario2* a2 = world.first<AtacanteAdversario2>()) a2->bola_dominada = false;
-    som(world, Som::bola);
+    play_sound(world, Som::bola);
     desarmou = true;
     speed = 0;
     parar_tudo = true;
@@ -312,7 +311,7 @@ void BolaZagueiro::on_timer(World& world, int timer) {
         const Vec2 alvo = alvo_do_chute(pos);
         chutar_bola(*this, voo, direction_to(a2->pos, alvo), a2->chute, dado.real(2, 4), 0);
         chutou = true;
-        som(world, Som::bola);
+        play_sound(world, Som::bola);
     }
 }
 
@@ -336,7 +335,7 @@ void BolaZagueiro::on_update(World& world) {
         const Vec2 alvo = alvo_do_chute(pos);
         chutar_bola(*this, voo, direction_to(a1->pos, alvo), a1->chute, dado.real(2, 4), 0);
         chutou = true;
-        som(world, Som::bola);
+        play_sound(world, Som::bola);
         parar_chute = true;
     }
     // The pass.
@@ -347,7 +346,7 @@ void BolaZagueiro::on_update(World& world) {
         jogador_2 = true;
         chutar_bola(*this, voo, direction_to(a1->pos, a2->pos), a1->chute, dado.real(2, 4), 0);
         chutou = true;
-        som(world, Som::bola);
+        play_sound(world, Som::bola);
         parar_chute = true;
     }
     // The carry: a ball at his feet is held, not at rest; one in the keeper's hands is no longer at his feet.

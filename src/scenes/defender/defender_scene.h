@@ -35,7 +35,7 @@ class Zagueiro : public Figurante, public FichaJogador {
     int disparos_ = 0;
 };
 
-// atacante_adversario.
+// The opponent's striker who dribbles at the club's goal and shoots, or passes to the second; a tackle stops him.
 class AtacanteAdversario : public Figurante {
   public:
     AtacanteAdversario();
@@ -62,7 +62,7 @@ class AtacanteAdversario : public Figurante {
     void desarme(World& world);
 };
 
-// atacante_adversario2.
+// The second opponent striker, in one run of two: he takes the pass, carries it on and shoots.
 class AtacanteAdversario2 : public Figurante {
   public:
     AtacanteAdversario2();
@@ -81,7 +81,7 @@ class AtacanteAdversario2 : public Figurante {
     bool aparece = true;
 };
 
-// bola_zagueiro.
+// The ball of the defending run: dribbled, passed and shot by the strikers, or knocked away by a tackle.
 class BolaZagueiro : public BolaDeGol {
   public:
     BolaZagueiro();

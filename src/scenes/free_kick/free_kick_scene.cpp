@@ -6,6 +6,7 @@
 
 #include "gamestate/context.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -115,7 +116,7 @@ void BolaFalta::barreira(World& world) {
     if (!barreira_tocada(world, shape())) return;
     verificou_barreira = true;
     if (!barreira_tocada(world, circulo_desenhado())) return;
-    world.play(static_cast<int>(Som::bola));
+    play_sound(world, Som::bola);
     voltando = true;
     parar_bola(*this);
 }

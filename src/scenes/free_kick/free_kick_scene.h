@@ -59,7 +59,7 @@ class Barreira : public Figurante {
     bool verificou = false;
 };
 
-// bola_falta.
+// The free kick's ball, also the wing cross's and the penalty's: kicked once from the spot at the goal.
 class BolaFalta : public BolaDeGol {
   public:
     BolaFalta();

@@ -7,6 +7,7 @@
 #include "match/player_layers.h"
 #include "ui/decor.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -26,8 +27,6 @@ constexpr double kDivisorPoste = 1.5;
 constexpr double kYDesenhadoPoste = 50;  // a ball drawn higher than this passes over the posts' ground zone
 
 bool toca(const Shape& s, const Box& b) { return overlaps(s, Shape{{b}}); }
-
-void som(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 }  // namespace
 
@@ -95,14 +94,14 @@ void BolaDeGol::on_timer(World& world, int timer) {
 }
 
 void BolaDeGol::tocar_trave(World& world) {
-    if (!som_trave) som(world, Som::trave);
+    if (!som_trave) play_sound(world, Som::trave);
     som_trave = true;
 }
 
 void BolaDeGol::rede(World& world) {
     if (!gol || parou_rede || !toca(shape(), boca::kRede)) return;
     parou_rede = true;
-    if (!som_rede) som(world, Som::bola_rede);
+    if (!som_rede) play_sound(world, Som::bola_rede);
     som_rede = true;
     if (!(voo.angle >= kQuedaRede && voo.angle <= 0)) voo.angle = kQuedaRede;
     voo.start_angle = std::min(voo.start_angle, kImpulsoRede);
@@ -167,7 +166,7 @@ Defesa BolaDeGol::linha_do_goleiro(World& world, GoleiroDeLinha* goleiro) {
     if (voltando || gol || !goleiro) return Defesa::nada;
     const Defesa d = testar_goleiro(*goleiro, desenhada());
     if (d == Defesa::nada) return d;
-    som(world, Som::bola);
+    play_sound(world, Som::bola);
     if (d == Defesa::pegou) {
         visible = false;
         parar_bola(*this);

@@ -8,6 +8,7 @@
 #include "match/player_layers.h"
 #include "gamestate/context.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -280,7 +281,7 @@ void BolaFalta::cruzamento(World& world) {
         tocou = true;
     }
     if (!tocou) return;
-    world.play(static_cast<int>(Som::bola));
+    play_sound(world, Som::bola);
     primeiroKick = false;
     repouso = 0;
 }

@@ -7,6 +7,7 @@
 #include "ui/decor.h"
 #include "art/match/pitch_art.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -18,8 +19,6 @@ using namespace campo;
 constexpr double kQuadrosRedePorFrame = 0.27;
 constexpr double kSombraFator = 517;
 constexpr double kSombraTopo = 370, kSombraBase = 530;
-
-void tocar(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 }  // namespace
 
@@ -70,7 +69,7 @@ void BolaProfunda::entrar_na_rede(World& world, RedeEsc& rede, DesfechoCena de) 
     rodar = false;
     gravity = 1;
     gravity_direction = 270;
-    tocar(world, Som::bola_rede);
+    play_sound(world, Som::bola_rede);
     for (ZonaFrontal* z : world.all<ZonaFrontal>())
         if (z->tipo == ZonaGol::chao) z->solida = true;
     depth = -100;
@@ -82,7 +81,7 @@ void BolaProfunda::devolver(World& world, bool trave) {
     tras = true;
     frente = false;
     bool& tocou = trave ? som_trave : som_bola;
-    if (!tocou) tocar(world, trave ? Som::trave : Som::bola);
+    if (!tocou) play_sound(world, trave ? Som::trave : Som::bola);
     tocou = true;
 }
 

@@ -7,6 +7,7 @@
 #include "match/kick_input.h"
 #include "art/match/pitch_art.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -24,8 +25,6 @@ constexpr double kEscalaGoleiro = 3.0;
 constexpr double kYGoleiro = 372;
 constexpr int kJanelaGoleiro = 3800;  // the keeper reaches a ball between the line and this depth
 constexpr int kAlcanceVeloc = 3500;
-
-void som(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void BolaCabeca::on_press(World& world, int touch, Vec2 at) {
     cordenada = std::min(distance(pos, at), kForcaMaximaCabeceio);
     cordenadaDir = direction_to(pos, at);
     world.create<MouseClickEfeito>(at);
-    som(world, Som::bola);
+    play_sound(world, Som::bola);
     gravity = kGravidadeCabeceio;
     direction = wrap_degrees(cordenadaDir + 180);
     speed = cordenada;

@@ -10,7 +10,7 @@
 
 namespace hfc {
 
-// objJoyVir.
+// The on-screen joystick: the first touch near its base steers, the knob following the finger.
 class ObjJoyVir : public Instance {
   public:
     explicit ObjJoyVir(Vec2 na_vista);  // its centre, from the view's top-left corner
@@ -29,7 +29,7 @@ class ObjJoyVir : public Instance {
 
 inline constexpr double kAlcanceJoystick = 300;  // a touch nearer the base than this steers
 
-// botao_carrinho.
+// The tackle button: the second touch fires a slide, and fires again while it is held.
 class BotaoCarrinho : public Instance {
   public:
     BotaoCarrinho();

@@ -8,6 +8,7 @@
 #include "gamestate/context.h"
 #include "art/match/pitch_art.h"
 #include "art/scenes/scene_art.h"
+#include "art/sounds/play_sound.h"
 #include "art/sounds/sounds.h"
 
 namespace hfc {
@@ -22,8 +23,6 @@ constexpr int kFimAposChute = 2 * kFrameRate;
 constexpr double kGiroPorFrame = 0.25;
 constexpr double kYLuvaEscondida = 345;
 constexpr Vec2 kLuvaInicio{500, 420};
-
-void som(World& world, Som s) { world.play(static_cast<int>(s)); }
 
 }  // namespace
 
@@ -97,7 +96,7 @@ void BolaDefesa::on_create(World& world) {
 void BolaDefesa::chutar(World& world) {
     const DestinoBola* alvo = world.first<DestinoBola>();
     world.create<MouseClickEfeito>(pos);
-    som(world, Som::bola);
+    play_sound(world, Som::bola);
     const Vec2 destino = alvo ? alvo->pos : Vec2{500, 200};
     distancia = distance(pos, destino);
     escala_bola = encolhimento_por_distancia(distancia);

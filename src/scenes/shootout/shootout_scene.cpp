@@ -29,10 +29,10 @@ constexpr Colour kAzulCaixa = 0x1f64aa;      // rgb(31, 100, 170)
 constexpr Colour kVermelhoCaixa = 0x981d1d;  // rgb(152, 29, 29)
 constexpr double kRumosAdversario[] = {90, 85, 110, 118, 65};
 
-GoleiroPenalti* goleiro_em_pe(const World& world) { return world.first<GoleiroPenalti>(); }
+GoleiroFrentePenalti* goleiro_em_pe(const World& world) { return world.first<GoleiroFrentePenalti>(); }
 
 bool vez_do_time(const World& world) {
-    const GoleiroPenalti* g = goleiro_em_pe(world);
+    const GoleiroFrentePenalti* g = goleiro_em_pe(world);
     return g && !g->do_time;
 }
 
@@ -45,11 +45,11 @@ BoxMarcaPenalti* caixa(const World& world, bool time) {
 }  // namespace
 
 bool vez_do_adversario(const World& world) {
-    const GoleiroPenalti* g = goleiro_em_pe(world);
+    const GoleiroFrentePenalti* g = goleiro_em_pe(world);
     return g && g->do_time;
 }
 
-const AtributosJogador& cobrador_da_vez(const Habilidades& h, int vez) {
+const AtributosJogador& cobrador_da_vez(const ControleHabilidades& h, int vez) {
     switch (vez) {
         case 2:
             return h.Meio[1];
@@ -153,8 +153,7 @@ void CtrlPenaltis::encerrar(World& world) {
     c.eliminatoria.eu = venceu ? 1 : 0;
     c.eliminatoria.voce = venceu ? 0 : 1;
     c.eliminatoria.parar = false;
-    const int nivel = std::clamp(c.valores.copa, 1, 6);
-    go_to(world, static_cast<Room>(static_cast<int>(Room::copa1_class) + nivel - 1));
+    go_to(world, sala_chave(c.valores.copa));
 }
 
 void CtrlPenaltis::on_program_end(World& world) {
@@ -301,16 +300,16 @@ RegrasGoleiro regras_da_disputa(bool do_time) {
 
 }  // namespace
 
-GoleiroPenalti::GoleiroPenalti(bool do_time_)
+GoleiroFrentePenalti::GoleiroFrentePenalti(bool do_time_)
     : GoleiroFrente(do_time_ ? Shirt::own_keeper : Shirt::opponent_keeper, regras_da_disputa(do_time_)),
       do_time(do_time_) {}
 
-void GoleiroPenalti::on_create(World& world) {
+void GoleiroFrentePenalti::on_create(World& world) {
     if (!do_time) return;
     if (CtrlPenaltis* c = world.first<CtrlPenaltis>()) c->pedir_contagem();
 }
 
-void GoleiroPenalti::on_update(World& world) {
+void GoleiroFrentePenalti::on_update(World& world) {
     if (do_time) {
         const ClickPenaltiGoleiro* area = world.first<ClickPenaltiGoleiro>();
         lado = !area || area->meio ? LadoMarcado::meio : area->esquerda ? LadoMarcado::esquerda : LadoMarcado::direita;
@@ -369,7 +368,7 @@ void MarcaPenaltiGoleiro::on_update(World& world) {
 
 void registrar_cobranca(World& world, DesfechoCena d) {
     CtrlPenaltis* ctrl = world.first<CtrlPenaltis>();
-    GoleiroPenalti* g = goleiro_em_pe(world);
+    GoleiroFrentePenalti* g = goleiro_em_pe(world);
     if (!ctrl || !g) return;
     const bool gol = d == DesfechoCena::goal;
     const int c = ctrl->cobranca;
@@ -382,7 +381,7 @@ void registrar_cobranca(World& world, DesfechoCena d) {
         if (gol) ctrl->gol_time += 1;
         if (BoxMarcaPenalti* b = caixa(world, true); b && c % 2 == 0 && c >= 2 && c <= 10)
             (gol ? b->marca_gol : b->marca_errou)[static_cast<std::size_t>(c / 2)] = true;
-        world.create<GoleiroPenalti>(boca::kGoleiro, true);
+        world.create<GoleiroFrentePenalti>(boca::kGoleiro, true);
     } else {
         // The opponent's kick k is booked at cobranca 2k + 1.
         if (gol) ctrl->gol_adv += 1;
@@ -392,7 +391,7 @@ void registrar_cobranca(World& world, DesfechoCena d) {
             ctrl->verificar_fim = true;
         }
         if (c == 11) ctrl->fim_serie = true;
-        world.create<GoleiroPenalti>(boca::kGoleiro, false);
+        world.create<GoleiroFrentePenalti>(boca::kGoleiro, false);
     }
     world.create<BolaPenalti>(kBolaDisputa);
 }
@@ -407,7 +406,7 @@ void build_disputa_penalti(World& world) {
     world.create<BoxMarcaPenalti>(kCaixaAdv, false);
     world.create<JogadorPenalti>(kBatedorDisputa);
     world.create<ClickPenaltiGoleiro>(kAreaDisputa);
-    world.create<GoleiroPenalti>(boca::kGoleiro, false);
+    world.create<GoleiroFrentePenalti>(boca::kGoleiro, false);
     world.create<BolaPenalti>(kBolaDisputa);
 }
 

@@ -20,7 +20,7 @@ inline constexpr Vec2 kAreaDisputa{494, 90};
 inline constexpr double kRaioMeio = 39;  // a dive mark nearer the area's centre than this marks no side
 
 // The kicker turn's squad place: 1 Meio0, 2 Meio1, 3 Meio2, 4 Ata2, 5 Ata1.
-[[nodiscard]] const AtributosJogador& cobrador_da_vez(const Habilidades& h, int vez);
+[[nodiscard]] const AtributosJogador& cobrador_da_vez(const ControleHabilidades& h, int vez);
 // The opponent's kick strength at a cup level: its range, both ends included.
 struct Faixa {
     int de, ate;
@@ -29,7 +29,7 @@ struct Faixa {
 // The side a dive mark at `marca` calls for, read from the area's centre.
 [[nodiscard]] LadoMarcado lado_da_marca(Vec2 centro, Vec2 marca);
 
-// ctrl_penaltis.
+// The shoot-out's series: whose kick it is, the kicker's number, the count-down and the end of the series.
 class CtrlPenaltis : public Instance {
   public:
     CtrlPenaltis() { depth = -650; }
@@ -63,7 +63,7 @@ class CtrlPenaltis : public Instance {
     bool contagem_pedida_ = false;
 };
 
-// box_marca_penalti_time and box_marca_penalti_adv.
+// One side's box of the shoot-out: its name and a mark for each of its five kicks, scored or missed.
 class BoxMarcaPenalti : public Instance {
   public:
     explicit BoxMarcaPenalti(bool time_);
@@ -101,10 +101,10 @@ class BolaPenalti : public BolaDeGol {
     double forca_adversario = 0;  // the opponent's strength, held while his turn lasts
 };
 
-// goleiro_frente_penalti (the player's, do_time) and goleiro_frente_penalti_adv.
-class GoleiroPenalti : public GoleiroFrente {
+// A keeper of the shoot-out: the player's own (do_time) or the opponent's.
+class GoleiroFrentePenalti : public GoleiroFrente {
   public:
-    explicit GoleiroPenalti(bool do_time_);
+    explicit GoleiroFrentePenalti(bool do_time_);
     void on_create(World& world) override;
     void on_update(World& world) override;
 
@@ -125,7 +125,7 @@ class ClickPenaltiGoleiro : public Instance {
     bool meio = true;
 };
 
-// marca_penalti_goleiro.
+// The mark of the dive the player chose for his keeper, gone once the opponent no longer kicks.
 class MarcaPenaltiGoleiro : public Instance {
   public:
     MarcaPenaltiGoleiro();

@@ -142,7 +142,7 @@ class Bot {
         const World& w = d.game().world();
         const Vec2 v = w.view_pos();
         const Vec2 vista = w.geometry().view_size;
-        const int sala = d.room();
+        const Room sala = d.room();
         if (!mira_) {
             // Presses at random: half of them near the ball, the rest anywhere, held a little while.
             const Instance* bola = nullptr;
@@ -157,25 +157,25 @@ class Bot {
             toque_ao_acaso(at, dado_.whole(1, 20));
             return;
         }
-        if (sala == static_cast<int>(Room::partida))
+        if (sala == Room::partida)
             planejar_partida(w);
-        else if (sala == static_cast<int>(Room::partida_escanteio))
+        else if (sala == Room::partida_escanteio)
             planejar_escanteio(w);
-        else if (sala == static_cast<int>(Room::escanteio_cabeca))
+        else if (sala == Room::escanteio_cabeca)
             planejar_cabeceio(w);
-        else if (sala == static_cast<int>(Room::defesa_partida))
+        else if (sala == Room::defesa_partida)
             planejar_defesa(w);
         if (fila_.vazia()) esperar(1);
     }
 
     void planejar_partida(const World& w) {
         if (seletor_pendente(w)) return;
-        const BolaPartida* bola = w.first<BolaPartida>();
+        const Bola* bola = w.first<Bola>();
         if (!bola || !bola->mira_aberta(w) || bola->chutar || w.exists<Seletor>()) return;
         const JogadorPartida* j = bola->jogador(w);
         if (!j) return;
         std::vector<Obstaculo> oponentes;
-        for (const AdversarioPartida* a : w.all<AdversarioPartida>())
+        for (const Adversario* a : w.all<Adversario>())
             oponentes.push_back({a->pos, 50, a->velocidade, a->escala_figura});
         const GoleiroPartida* goleiro = nullptr;
         for (const GoleiroPartida* g : w.all<GoleiroPartida>())
@@ -222,14 +222,14 @@ class Bot {
 
     void planejar_escanteio(const World& w) {
         if (seletor_pendente(w)) return;
-        const BolaEscanteio* bola = w.first<BolaEscanteio>();
+        const BolaEsc* bola = w.first<BolaEsc>();
         if (!bola || bola->sem_go || !bola->mira_aberta(w) || w.exists<Seletor>()) return;
         std::vector<Obstaculo> oponentes;
-        for (const AdversarioEscanteio* a : w.all<AdversarioEscanteio>())
+        for (const AdversarioEsc* a : w.all<AdversarioEsc>())
             oponentes.push_back({a->pos, 50, a->velocidade, a->escala_figura});
         const Shape area = area_cabeceio();
         Plano melhor;
-        for (const JogadorEscanteio* j : w.all<JogadorEscanteio>()) {
+        for (const JogadorEsc* j : w.all<JogadorEsc>()) {
             if (j->slot == 9 || !contains(area, j->pos)) continue;
             auto chegou = [&](Vec2 p, double h) { return distance(p, j->pos) < 12 && h < 20 ? 1 : 0; };
             Plano p = planejar(bola->pos, j->pos, bola->chute, oponentes, kGravidadeAberta, false, chegou);

@@ -242,11 +242,11 @@ class BotDeFrente::Impl {
         const World& w = d.game().world();
         if (jeito_ == Jeito::still) return;
         if (jeito_ == Jeito::random) return ao_acaso(w);
-        const int sala = d.room();
-        if (sala == static_cast<int>(Room::falta)) falta(w);
-        if (sala == static_cast<int>(Room::disputa_penalti)) disputa(w);
-        if (sala == static_cast<int>(Room::defesa_zagueiro)) defesa(d, w);
-        if (sala == static_cast<int>(Room::atacante)) ataque(d, w);
+        const Room sala = d.room();
+        if (sala == Room::falta) falta(w);
+        if (sala == Room::disputa_penalti) disputa(w);
+        if (sala == Room::defesa_zagueiro) defesa(d, w);
+        if (sala == Room::atacante) ataque(d, w);
     }
 
     void ao_acaso(const World& w) {

@@ -37,8 +37,7 @@ constexpr long kQuadrosPorSala = 60 * 60 * 15;     // 15 minutes in one screen o
 constexpr long kQuadrosPorPartida = 60 * 60 * 40;  // a match with its scenes
 constexpr int kUmaReaberturaEm = 4000;             // actions between quits, on average
 
-int sala(Room r) { return static_cast<int>(r); }
-bool entre(int s, Room a, Room b) { return s >= sala(a) && s <= sala(b); }
+bool entre(Room s, Room a, Room b) { return s >= a && s <= b; }
 
 double valor(Familia f, int indice) {
     if (const Jogador* j = entrada_jogador(f, indice)) return j->ataque + j->defesa;
@@ -209,7 +208,7 @@ class Carreira {
     }
 
     void passo() {
-        const int agora = s_.d().room();
+        const Room agora = s_.d().room();
         if (agora != sala_) {
             if (depurar_) {
                 const Context& ctx = s_.d().game().context();
@@ -226,7 +225,7 @@ class Carreira {
         }
         if (dado_.whole(1, kUmaReaberturaEm) == 1) {
             s_.reabrir();
-            sala_ = -1;
+            sala_.reset();
             negocio_.reset();
             return;
         }
@@ -235,7 +234,7 @@ class Carreira {
             partida_(agora);
             return;
         }
-        switch (static_cast<Room>(agora)) {
+        switch (agora) {
             case Room::inicial:
                 if (!clicar_texto("START")) s_.esperar();
                 return;
@@ -302,7 +301,7 @@ class Carreira {
         }
         // The cup brackets and the screens the bot only looks at.
         s_.esperar(dado_.whole(5, 40));
-        if (agora == sala(Room::uniforme) && dado_.whole(0, 1) == 0) {
+        if (agora == Room::uniforme && dado_.whole(0, 1) == 0) {
             s_.clicar({dado_.real(0, 1000), dado_.real(0, 560)});
             return;
         }
@@ -317,7 +316,7 @@ class Carreira {
             s_.clicar(na_vista(*p));
             return true;
         }
-        if (const MessageBox* m = mundo.first<MessageBox>()) {
+        if (const BoxAvisos* m = mundo.first<BoxAvisos>()) {
             s_.esperar(3);
             Vec2 at;
             if (s_.d().find_label("YES", at)) {
@@ -327,18 +326,18 @@ class Carreira {
             }
             return true;
         }
-        if (const PostMatchPanel* p = mundo.first<PostMatchPanel>()) {
+        if (const FinalJogo* p = mundo.first<FinalJogo>()) {
             s_.esperar(20);
             s_.clicar(na_vista(*p));
             return true;
         }
-        if (mundo.exists<SeasonEndPanel>()) {
+        if (mundo.exists<FinalLiga>()) {
             if (const LeagueTable* t = mundo.first<LeagueTable>()) lugar_ = t->lugar;
             s_.esperar(30);
             s_.clicar({500, 300});
             return true;
         }
-        if (const CupWonPanel* p = mundo.first<CupWonPanel>()) {
+        if (const FinalCopa* p = mundo.first<FinalCopa>()) {
             s_.esperar(30);
             s_.clicar(na_vista(*p));
             return true;
@@ -519,8 +518,8 @@ class Carreira {
         voltar();
     }
 
-    void partida_(int agora) {
-        if (agora == sala(Room::jogo) || agora == sala(Room::jogoCOPA)) {
+    void partida_(Room agora) {
+        if (agora == Room::jogo || agora == Room::jogoCOPA) {
             // A weaker club defends, a stronger one attacks; the lit button shows the stance.
             const Valores& v = carreira().valores;
             const char* postura = v.ataque + v.defesa < v.ataqueA + v.defesaA ? "DEFENSE" : "ATTACK";
@@ -547,8 +546,8 @@ class Carreira {
     int pais_;
     std::string nome_;
     std::optional<Negocio> negocio_;
-    int tentativas_ = 0;  // presses in the shop for the deal: a refused deal is given up
-    int sala_ = -1;
+    int tentativas_ = 0;        // presses in the shop for the deal: a refused deal is given up
+    std::optional<Room> sala_;  // none before the first look and after a reopening
     long desde_ = 0;
     int temporada_ = 0;
     int lugar_ = 0;

@@ -17,11 +17,11 @@ void BotDeCena::tocar(Sessao& s, Vec2 de, Vec2 para, int quadros) {
 }
 
 void BotDeCena::jogar(Sessao& s) {
-    const int sala = s.d().room();
+    const Room sala = s.d().room();
     if (sala != sala_) mira_.nova_cena();
     sala_ = sala;
     for (Room r : {Room::partida, Room::partida_escanteio, Room::escanteio_cabeca, Room::defesa_partida})
-        if (sala == static_cast<int>(r)) {
+        if (sala == r) {
             mira_.passo(s.d());
             s.conferir();
             return;

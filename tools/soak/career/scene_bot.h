@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "soak/bots/aim_bot.h"
 #include "soak/session.h"
@@ -22,7 +23,7 @@ class BotDeCena {
 
     Random dado_;
     BotDeMira mira_;
-    int sala_ = -1;
+    std::optional<Room> sala_;  // the scene last played
 };
 
 }  // namespace hfc::soak

@@ -2,6 +2,7 @@
 #include "soak/monkey/monkey.h"
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,18 +89,18 @@ class Macaco {
 
     std::string jogar(long quadros) {
         while (s_.quadros() < quadros && s_.falha().empty()) {
-            const int sala = s_.d().room();
+            const Room sala = s_.d().room();
             if (sala != sala_) {
                 sala_ = sala;
                 desde_ = s_.quadros();
                 salas_ += 1;
             }
-            const bool partida = sala >= static_cast<int>(Room::jogo);
+            const bool partida = sala >= Room::jogo;
             if (!partida && s_.quadros() - desde_ > kQuadrosPorSala)
                 return std::string("a screen that it cannot leave (") + test::room_name(sala) + ")";
             if (dado_.whole(1, kUmaReaberturaEm) == 1) {
                 s_.reabrir();
-                sala_ = -1;
+                sala_.reset();
                 continue;
             }
             gesto();
@@ -151,7 +152,7 @@ class Macaco {
 
     Sessao s_;
     Random dado_;
-    int sala_ = -1;
+    std::optional<Room> sala_;  // none before the first look and after a reopening
     long desde_ = 0;
     int salas_ = 0;
 };

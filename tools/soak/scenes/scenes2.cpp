@@ -64,7 +64,6 @@ void jogar_disputas(Jeito jeito, Linha& linha, int n, std::uint64_t semente) {
     Driver d(semente, test::arquivos_com_elenco(linha.elenco, 2));
     hfc::test::open_slot(d);
     BotDeFrente bot(jeito, semente * 7919 + 13);
-    const int chave = static_cast<int>(Room::copa2_class);
     for (int i = 0; i < n; ++i) {
         Career& c = d.game().context().slot->career;
         c.valores.copa = 2;
@@ -75,7 +74,7 @@ void jogar_disputas(Jeito jeito, Linha& linha, int n, std::uint64_t semente) {
         bot.nova_cena(d);
         std::set<std::uint64_t> vistos;
         int quadros = 0;
-        while (d.room() == static_cast<int>(Room::disputa_penalti) && quadros < kLimiteDisputa) {
+        while (d.room() == Room::disputa_penalti && quadros < kLimiteDisputa) {
             bot.passo(d);
             quadros += 1;
             for (const Banner* b : d.game().world().all<Banner>()) {
@@ -86,7 +85,7 @@ void jogar_disputas(Jeito jeito, Linha& linha, int n, std::uint64_t semente) {
                 }
             }
         }
-        if (d.room() != chave) {
+        if (d.room() != Room::copa2_class) {
             linha.stuck += 1;
             linha.erros.push_back("shootout: series " + std::to_string(i) + " did not end in the bracket");
             return;
