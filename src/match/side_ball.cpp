@@ -95,9 +95,11 @@ BolaLateral::Corte BolaLateral::corte_do_oponente(World& world, AdversarioMarcad
         a->chutando = true;
     Random& dado = world.random();
     const RegrasLaterais& r = regras_;
-    chutar_bola(*this, voo, dado.whole(r.rumo_do_corte.de, r.rumo_do_corte.ate),
-                dado.whole(r.velocidade_do_corte.de, r.velocidade_do_corte.ate),
-                dado.whole(r.impulso_do_corte.de, r.impulso_do_corte.ate), curvaChute);
+    // One draw a statement: the order of a call's arguments is the compiler's to choose.
+    const int rumo = dado.whole(r.rumo_do_corte.de, r.rumo_do_corte.ate);
+    const int velocidade = dado.whole(r.velocidade_do_corte.de, r.velocidade_do_corte.ate);
+    const int impulso = dado.whole(r.impulso_do_corte.de, r.impulso_do_corte.ate);
+    chutar_bola(*this, voo, rumo, velocidade, impulso, curvaChute);
     alguemChutou = true;
     return Corte::limpou;
 }

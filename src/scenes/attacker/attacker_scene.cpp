@@ -121,7 +121,9 @@ void AdversarioAtaque::on_update(World& world) {
 void AdversarioAtaque::desarmar(World& world, BolaAtacante& bola, Atacante& atacante) {
     Random& dado = world.random();
     atacante.desarmou = true;
-    chutar_bola(bola, bola.voo, dado.whole(230, 320), dado.whole(7, 11), 5, 0);
+    const int rumo = dado.whole(230, 320);  // drawn before the speed, not in the call, whose order is the compiler's
+    const int rapidez = dado.whole(7, 11);
+    chutar_bola(bola, bola.voo, rumo, rapidez, 5, 0);
     bola.chutou = true;
     play_sound(world, Som::bola);
     dominado = parar = chutando = true;

@@ -254,16 +254,16 @@ void BolaEsc::goleiros(World& world, double h) {
     // The keeper clears; he never ends the scene.
     GoleiroParEsc* k = world.first<GoleiroParEsc>();
     if (!k || !overlaps(shape(), k->shape())) return;
-    bool limpou = false;
-    if (h <= r.goleiro) {
-        chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(3, 7), dado.whole(3, 7), curvaChute);
-        limpou = true;
-    } else if (h < r.espalmar && !colidiu) {
-        k->pularCima = true;
-        chutar_bola(*this, voo, dado.whole(170, 190), dado.whole(4, 7), dado.whole(4, 7), curvaChute);
-        limpou = true;
-    }
-    if (!limpou) return;
+    // A low ball is kicked clear, a higher one punched on the jump; one draw a statement, since the order of a
+    // call's arguments is the compiler's to choose.
+    const bool chuta = h <= r.goleiro;
+    if (!chuta && (h >= r.espalmar || colidiu)) return;
+    if (!chuta) k->pularCima = true;
+    const int menor = chuta ? 3 : 4;
+    const int rumo = dado.whole(170, 190);
+    const int velocidade = dado.whole(menor, 7);
+    const int impulso = dado.whole(menor, 7);
+    chutar_bola(*this, voo, rumo, velocidade, impulso, curvaChute);
     if (AdversarioEsc* a = oponente(world)) a->dominado = true;
     zaga_tirou = true;
     play_sound(world, Som::bola);
