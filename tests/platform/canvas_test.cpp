@@ -81,8 +81,10 @@ TEST(Sprite, BandsStackedAreThePictureWhole) {
     };
     const Sprite whole = filled(23, 17, pixel);
     std::vector<Sprite> bands;
-    for (auto [first, rows] : {std::pair{0, 5}, std::pair{5, 1}, std::pair{6, 11}})
-        bands.push_back(filled(23, rows, [&](int x, int y) { return pixel(x, first + y); }));
+    for (const std::pair<int, int>& band : {std::pair{0, 5}, std::pair{5, 1}, std::pair{6, 11}}) {
+        const int first = band.first;
+        bands.push_back(filled(23, band.second, [&](int x, int y) { return pixel(x, first + y); }));
+    }
     const Sprite stacked = Sprite::stack(std::move(bands));
     ASSERT_EQ(stacked.height(), whole.height());
     const Raster joined = stacked.raster();
