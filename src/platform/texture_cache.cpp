@@ -15,14 +15,15 @@ constexpr std::uint64_t kSweepFrames = 60;
 // Pictures up to this many pixels are placed by resampling their upright texture (a figure's frame is some 9,000 in a
 // 1280 x 720 window); bigger ones are painted placed, which is slower and sharper.
 constexpr long kResampledPixels = 40'000;
-// The sizes below are pixels of a 1280 x 720 window, which shows the view at this scale; in a bigger window they are
-// as many times more as its pixels are, so that a picture is kept and painted ahead alike at every size.
+// kBackdropPixels, kAsidePixels and kAheadPixels are pixels of a 1280 x 720 window, which shows the view at this scale;
+// in a bigger window they are as many times more as its pixels are, so that a picture is kept and painted ahead alike
+// at every size.
 constexpr double kBaseScale = 1.28;
 // Backdrops let go of are put aside for a while rather than destroyed: a scene lets go of the match room's textures,
 // and painting the room's backdrop again on the way back would cost that frame several frames' time. A picture this
 // big is a backdrop; the most recently used are put aside up to a total of kAsidePixels.
 constexpr long kBackdropPixels = 300'000;
-constexpr long kAsidePixels = 4'000'000;  // some 16 MB
+constexpr long kAsidePixels = 4'000'000;  // some 16 MB at 1280 x 720
 constexpr std::uint64_t kAsideFrames = 3600;
 // A big picture is painted in bands of some kBandPixels each, kMostBands at most. Cairo may round a pixel a few steps
 // apart where a band's edge crosses a clip's, so the bands are cut alike whatever the machine's threads: a picture is
