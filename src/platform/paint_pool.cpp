@@ -7,13 +7,12 @@ namespace hfc {
 namespace {
 
 constexpr std::size_t kMostAhead = 96;
-constexpr int kMostWorkers = 3;
 
 }  // namespace
 
-int PaintPool::workers_for_this_machine() {
+int PaintPool::workers_for_this_machine(int most) {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 0, kMostWorkers);
+    return std::clamp(cores - 1, 0, most);
 }
 
 PaintPool::PaintPool(int workers) {
@@ -57,8 +56,7 @@ void PaintPool::work() {
     }
 }
 
-void PaintPool::paint_now(const std::vector<std::shared_ptr<PaintJob>>& jobs) {
-    std::unique_lock lock(mutex_);
+void PaintPool::queue_now(const std::vector<std::shared_ptr<PaintJob>>& jobs) {
     for (const std::shared_ptr<PaintJob>& job : jobs) {
         if (job->state == PaintJob::State::waiting_ahead) std::erase(ahead_, job);
         if (job->state == PaintJob::State::waiting_ahead || job->state == PaintJob::State::fresh) {
@@ -68,7 +66,11 @@ void PaintPool::paint_now(const std::vector<std::shared_ptr<PaintJob>>& jobs) {
         job->ahead = false;
     }
     wanted_.notify_all();
-    // This thread paints with the workers; every job queued now is one of these.
+}
+
+void PaintPool::help_until(std::unique_lock<std::mutex>& lock, const std::shared_ptr<PaintJob>* first,
+                           const std::shared_ptr<PaintJob>* last) {
+    // This thread paints with the workers; every job queued now is one of the asker's.
     for (;;) {
         if (!now_.empty()) {
             const std::shared_ptr<PaintJob> job = now_.front();
@@ -76,10 +78,46 @@ void PaintPool::paint_now(const std::vector<std::shared_ptr<PaintJob>>& jobs) {
             paint(lock, job);
             continue;
         }
-        if (std::all_of(jobs.begin(), jobs.end(), [](const auto& j) { return j->state == PaintJob::State::painted; }))
-            return;
+        if (std::all_of(first, last, [](const auto& j) { return j->state == PaintJob::State::painted; })) return;
         painted_.wait(lock);
     }
+}
+
+void PaintPool::paint_now(const std::vector<std::shared_ptr<PaintJob>>& jobs) {
+    std::unique_lock lock(mutex_);
+    queue_now(jobs);
+    help_until(lock, jobs.data(), jobs.data() + jobs.size());
+}
+
+void PaintPool::run_now(const std::vector<std::function<void()>>& tasks, const std::function<void(std::size_t)>& then) {
+    if (tasks.size() == 1 || threads_.empty()) {
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            tasks[i]();
+            if (then) then(i);
+        }
+        return;
+    }
+    std::vector<std::shared_ptr<PaintJob>> jobs;
+    jobs.reserve(tasks.size());
+    for (const std::function<void()>& t : tasks) {
+        auto j = std::make_shared<PaintJob>();
+        j->how = [&t] {
+            t();
+            return Raster{};
+        };
+        jobs.push_back(std::move(j));
+    }
+    std::unique_lock lock(mutex_);
+    queue_now(jobs);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        // The tasks are taken in order, so the first ones are done first, and the workers go on with the rest.
+        help_until(lock, jobs.data() + i, jobs.data() + i + 1);
+        if (!then) continue;
+        lock.unlock();
+        then(i);
+        lock.lock();
+    }
+    help_until(lock, jobs.data(), jobs.data() + jobs.size());
 }
 
 bool PaintPool::paint_ahead(const std::shared_ptr<PaintJob>& job) {

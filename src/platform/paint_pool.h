@@ -37,13 +37,17 @@ class PaintPool {
     PaintPool(const PaintPool&) = delete;
     PaintPool& operator=(const PaintPool&) = delete;
 
-    // Workers to use on this machine: some of its cores, leaving the rest to the game and the system.
-    [[nodiscard]] static int workers_for_this_machine();
+    // Workers to use on this machine: some of its cores, leaving the rest to the game and the system; `most` at most.
+    [[nodiscard]] static int workers_for_this_machine(int most = 7);
     [[nodiscard]] int threads() const { return static_cast<int>(threads_.size()); }
 
     // Paints these now, on the workers and this thread, and returns when every one is painted. A job waiting ahead
     // is moved up; one being painted is waited for. Only one thread may ask for jobs now.
     void paint_now(const std::vector<std::shared_ptr<PaintJob>>& jobs);
+    // Runs these now, on the workers and this thread, and returns when every one has run: work cut in parts that touch
+    // nothing in common. Once every task up to the i-th has run, `then(i)` is called on this thread while the
+    // workers go on with the rest.
+    void run_now(const std::vector<std::function<void()>>& tasks, const std::function<void(std::size_t)>& then = {});
     // Queues a job to be painted when nothing is wanted now; false if it is not taken (no workers, or enough queued).
     bool paint_ahead(const std::shared_ptr<PaintJob>& job);
     // The jobs painted ahead since the last call, not asked for now since.
@@ -53,6 +57,11 @@ class PaintPool {
 
   private:
     void work();
+    // Under the lock: queues jobs to be painted now.
+    void queue_now(const std::vector<std::shared_ptr<PaintJob>>& jobs);
+    // Under the lock: paints the jobs queued now beside the workers until those in [first, last) are painted.
+    void help_until(std::unique_lock<std::mutex>& lock, const std::shared_ptr<PaintJob>* first,
+                    const std::shared_ptr<PaintJob>* last);
     // Paints a job taken from a queue, unlocking meanwhile.
     void paint(std::unique_lock<std::mutex>& lock, const std::shared_ptr<PaintJob>& job);
 

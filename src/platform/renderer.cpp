@@ -1,7 +1,9 @@
 // Resolving a frame's commands into draws from the texture cache, and putting the damaged parts on the canvas.
 #include "platform/renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "art/paint/premultiplied.h"
 
@@ -10,6 +12,8 @@ namespace hfc {
 namespace {
 
 constexpr Colour kBars = 0x050b16;
+// Damage up to this many pixels is composited on this thread alone; more is cut into bands composited side by side.
+constexpr long kOneThreadPixels = 150'000;
 
 std::uint8_t byte(double v) { return static_cast<std::uint8_t>(premultiplied::channel(v)); }
 
@@ -83,21 +87,67 @@ void Renderer::render(const FrameOutput& frame) {
         cache_.end_frame();
         return;
     }
-    Canvas canvas = direct ? Canvas(static_cast<std::uint32_t*>(surface->pixels), width_, height_, surface->pitch / 4)
-                           : Canvas(own_pixels_.data(), width_, height_, width_);
-    for (const PixelRect& r : damage_.rects()) {
-        canvas.clip(r);
-        // Draws reach only the view: the bars are cleared wherever a rectangle takes them in.
-        if (!view.contains(r) || !covered(r)) canvas.clear(kBars);
-        canvas.clip(r.meet(view));
-        for (const Draw& d : draws_)
-            if (d.bounds.overlaps(r)) put(canvas, d);
-    }
+    std::uint32_t* const pixels = direct ? static_cast<std::uint32_t*>(surface->pixels) : own_pixels_.data();
+    const int stride = direct ? surface->pitch / 4 : width_;
+    // The window's own pixels are shown band by band as they are composited, while the rest are composited still.
+    const bool show_as_drawn = direct && window_ && !SDL_MUSTLOCK(surface);
+    composite(pixels, stride, view, show_as_drawn);
     if (direct && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    show(surface, direct);
+    if (!show_as_drawn) show(surface, direct);
     std::swap(draws_, last_draws_);
     whole_ = false;
     cache_.end_frame();
+}
+
+void Renderer::composite(std::uint32_t* pixels, int stride, PixelRect view, bool show_as_drawn) {
+    // The damaged rectangles do not overlap, so bands of them touch no pixel in common.
+    long area = 0;
+    for (const PixelRect& r : damage_.rects()) area += r.area();
+    const long parts = area <= kOneThreadPixels ? 1 : compose_.threads() + 1;
+    pieces_.clear();
+    for (const PixelRect& r : damage_.rects()) {
+        const long bands = std::clamp((r.area() * parts + area - 1) / std::max(area, 1L), 1L, long{r.y1 - r.y0});
+        for (long b = 0; b < bands; ++b)
+            pieces_.push_back({r.x0, r.y0 + static_cast<int>((r.y1 - r.y0) * b / bands), r.x1,
+                               r.y0 + static_cast<int>((r.y1 - r.y0) * (b + 1) / bands)});
+    }
+    // Pieces in turn to each task, about as many pixels each.
+    std::vector<std::size_t> ends;
+    long done = 0;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        done += pieces_[i].area();
+        if (done * parts >= area * static_cast<long>(ends.size() + 1) || i + 1 == pieces_.size()) ends.push_back(i + 1);
+    }
+    if (ends.empty()) return;
+    const auto draw = [this, pixels, stride, view](std::size_t first, std::size_t last) {
+        Canvas canvas(pixels, width_, height_, stride);
+        for (std::size_t i = first; i < last; ++i) {
+            const PixelRect& r = pieces_[i];
+            canvas.clip(r);
+            // Draws reach only the view: the bars are cleared wherever a rectangle takes them in.
+            if (!view.contains(r) || !covered(r)) canvas.clear(kBars);
+            canvas.clip(r.meet(view));
+            for (const Draw& d : draws_)
+                if (d.bounds.overlaps(r)) put(canvas, d);
+        }
+    };
+    std::vector<std::function<void()>> tasks;
+    for (std::size_t t = 0; t < ends.size(); ++t) {
+        const std::size_t first = t == 0 ? 0 : ends[t - 1], last = ends[t];
+        tasks.emplace_back([draw, first, last] { draw(first, last); });
+    }
+    std::function<void(std::size_t)> then;
+    if (show_as_drawn) then = [this, &ends](std::size_t t) { show_pieces(t == 0 ? 0 : ends[t - 1], ends[t]); };
+    compose_.run_now(tasks, then);
+}
+
+void Renderer::show_pieces(std::size_t first, std::size_t last) {
+    std::vector<SDL_Rect> rects;
+    for (std::size_t i = first; i < last; ++i) {
+        const PixelRect& r = pieces_[i];
+        rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+    }
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 void Renderer::show(SDL_Surface* surface, bool direct) {

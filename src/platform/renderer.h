@@ -71,6 +71,11 @@ class Renderer {
     // cleared.
     [[nodiscard]] bool covered(PixelRect r) const;
     static void put(Canvas& canvas, const Draw& d);
+    // Puts the draws on the damaged rectangles of the frame's pixels, in bands side by side when they are many; with
+    // `show_as_drawn` each band is shown as soon as it and those above it are drawn.
+    void composite(std::uint32_t* pixels, int stride, PixelRect view, bool show_as_drawn);
+    // Shows pieces [first, last) of the damage in the window.
+    void show_pieces(std::size_t first, std::size_t last);
     [[nodiscard]] SDL_Surface* target() const;
     // Hands the damaged rectangles to `surface`, copied there from the frame's own pixels unless it was drawn on
     // `direct`, and from there to the display.
@@ -87,6 +92,10 @@ class Renderer {
     FrameWants wants_;
     std::vector<Draw> draws_, last_draws_;
     Damage damage_;
+    std::vector<PixelRect> pieces_;  // the damage cut in bands to composite apart
+    // Threads that composite bands of a frame beside this one; apart from the cache's painters, which may be busy
+    // painting ahead.
+    PaintPool compose_{PaintPool::workers_for_this_machine(7)};
     bool whole_ = true;         // the next frame is drawn whole
     double painted_scale_ = 0;  // output pixels per view unit of the textures in the cache
 };

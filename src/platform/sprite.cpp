@@ -20,21 +20,31 @@ Cover cover(std::uint32_t p) {
 
 }  // namespace
 
-Sprite::Sprite(Raster raster) : raster_(std::move(raster)) {
-    row_runs_.reserve(static_cast<std::size_t>(raster_.height) + 1);
+Sprite::Sprite(Raster raster)
+    : width_(raster.width), height_(raster.height), offset_x_(raster.offset_x), offset_y_(raster.offset_y) {
+    if (empty()) {
+        width_ = height_ = 0;
+        row_runs_.push_back(0);
+        return;
+    }
+    bands_.push_back(std::move(raster.pixels));
+    rows_.reserve(static_cast<std::size_t>(height_));
+    for (int y = 0; y < height_; ++y)
+        rows_.push_back(bands_.front().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_));
+    row_runs_.reserve(static_cast<std::size_t>(height_) + 1);
     row_runs_.push_back(0);
     struct Stretch {
         int x0, x1;
         Cover cover;
     };
     std::vector<Stretch> stretches;
-    for (int y = 0; y < raster_.height; ++y) {
+    for (int y = 0; y < height_; ++y) {
         const std::uint32_t* px = row(y);
         stretches.clear();
-        for (int x = 0; x < raster_.width;) {
+        for (int x = 0; x < width_;) {
             const Cover c = cover(px[x]);
             int end = x + 1;
-            while (end < raster_.width && cover(px[end]) == c) ++end;
+            while (end < width_ && cover(px[end]) == c) ++end;
             stretches.push_back({x, end, c});
             x = end;
         }
@@ -80,18 +90,32 @@ void Sprite::find_solid() {
 }
 
 Sprite Sprite::stack(std::vector<Sprite> bands) {
+    std::erase_if(bands, [](const Sprite& b) { return b.empty(); });
     if (bands.empty()) return {};
     Sprite out = std::move(bands.front());
     for (std::size_t b = 1; b < bands.size(); ++b) {
-        const Sprite& band = bands[b];
-        out.raster_.pixels.insert(out.raster_.pixels.end(), band.raster_.pixels.begin(), band.raster_.pixels.end());
-        out.raster_.height += band.raster_.height;
+        Sprite& band = bands[b];
+        out.height_ += band.height_;
+        // The rows point into the bands' own pixels, which move with them unchanged.
+        out.rows_.insert(out.rows_.end(), band.rows_.begin(), band.rows_.end());
+        for (std::vector<std::uint32_t>& pixels : band.bands_) out.bands_.push_back(std::move(pixels));
         const int base = static_cast<int>(out.runs_.size());
         out.runs_.insert(out.runs_.end(), band.runs_.begin(), band.runs_.end());
         for (std::size_t y = 1; y < band.row_runs_.size(); ++y) out.row_runs_.push_back(base + band.row_runs_[y]);
     }
     if (bands.size() > 1) out.find_solid();
     return out;
+}
+
+Raster Sprite::raster() const {
+    Raster r;
+    r.width = width_;
+    r.height = height_;
+    r.offset_x = offset_x_;
+    r.offset_y = offset_y_;
+    r.pixels.reserve(pixel_count());
+    for (int y = 0; y < height_; ++y) r.pixels.insert(r.pixels.end(), rows_[y], rows_[y] + width_);
+    return r;
 }
 
 }  // namespace hfc

@@ -12,18 +12,26 @@ namespace {
 
 constexpr std::uint64_t kIdleFrames = 300;
 constexpr std::uint64_t kSweepFrames = 60;
-// Pictures up to this many pixels are placed by resampling their upright texture (a figure's frame is some 9,000);
-// bigger ones are painted placed, which is slower and sharper.
+// Pictures up to this many pixels are placed by resampling their upright texture (a figure's frame is some 9,000 in a
+// 1280 x 720 window); bigger ones are painted placed, which is slower and sharper.
 constexpr long kResampledPixels = 40'000;
+// kBackdropPixels, kAsidePixels and kAheadPixels are pixels of a 1280 x 720 window, which shows the view at this scale;
+// in a bigger window they are as many times more as its pixels are, so that a picture is kept and painted ahead alike
+// at every size.
+constexpr double kBaseScale = 1.28;
 // Backdrops let go of are put aside for a while rather than destroyed: a scene lets go of the match room's textures,
 // and painting the room's backdrop again on the way back would cost that frame several frames' time. A picture this
 // big is a backdrop; the most recently used are put aside up to a total of kAsidePixels.
-constexpr std::size_t kBackdropPixels = 300'000;
-constexpr std::size_t kAsidePixels = 4'000'000;  // some 16 MB
+constexpr long kBackdropPixels = 300'000;
+constexpr long kAsidePixels = 4'000'000;  // some 16 MB at 1280 x 720
 constexpr std::uint64_t kAsideFrames = 3600;
-// A big picture is painted in bands, one for each thread, of some kBandPixels each.
+// A big picture is painted in bands of some kBandPixels each, kMostBands at most. Cairo may round a pixel a few steps
+// apart where a band's edge crosses a clip's, so the bands are cut alike whatever the machine's threads: a picture is
+// the same everywhere.
 constexpr long kBandPixels = 60'000;
-// Frames painted ahead on either side of one painted for a frame, for pictures up to kAheadPixels.
+constexpr long kMostBands = 4;
+// Frames painted ahead on either side of one painted for a frame, for pictures up to kAheadPixels (the goal net's
+// frames are some 500,000 each).
 constexpr int kFramesAhead = 8;
 constexpr long kAheadPixels = 1'000'000;
 
@@ -125,8 +133,8 @@ void TextureCache::add_upright(Batch& batch, const FrameWants::Upright& w) {
         p.jobs.push_back(std::move(named));
     } else {
         const auto [width, height] = picture_raster_size(*w.picture, w.scale);
-        const long bands = std::clamp((long{width} * height + kBandPixels - 1) / kBandPixels, 1L,
-                                      std::min(long{pool_.threads() + 1}, long{height}));
+        const long bands =
+            std::clamp((long{width} * height + kBandPixels - 1) / kBandPixels, 1L, std::min(kMostBands, long{height}));
         for (long b = 0; b < bands; ++b) {
             const auto first = static_cast<int>(height * b / bands);
             const int rows = static_cast<int>(height * (b + 1) / bands) - first;
@@ -165,7 +173,7 @@ void TextureCache::ask_ahead(Textures& into, const std::string& key, double scal
 }
 
 void TextureCache::paint_ahead(const FrameWants::Upright& w) {
-    if (raster_pixels(*w.picture, w.scale) > kAheadPixels) return;
+    if (raster_pixels(*w.picture, w.scale) > at_size(kAheadPixels)) return;
     for (int k = 1; k <= 2 * kFramesAhead; ++k) {
         // Nearest first, the frames after before those before: an animation plays on, a figure turns either way.
         const int f = w.frame + (k % 2 == 1 ? (k + 1) / 2 : -k / 2);
@@ -179,7 +187,13 @@ void TextureCache::paint_ahead(const FrameWants::Upright& w) {
     }
 }
 
+long TextureCache::at_size(long pixels) const {
+    const double k = view_scale_ / kBaseScale;
+    return std::max(pixels, static_cast<long>(static_cast<double>(pixels) * k * k));
+}
+
 void TextureCache::prepare(const FrameWants& wants) {
+    view_scale_ = wants.text_scale;
     collect();
     Batch first;
     for (const FrameWants::Upright& w : wants.upright) add_upright(first, w);
@@ -307,7 +321,7 @@ void TextureCache::let_go_if(Pred pred) {
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (!pred(it->second)) {
             ++it;
-        } else if (it->second.sprite.pixel_count() >= kBackdropPixels) {
+        } else if (it->second.sprite.pixel_count() >= static_cast<std::size_t>(at_size(kBackdropPixels))) {
             auto next = std::next(it);
             aside_.insert(pictures_.extract(it));
             put_aside = true;
@@ -321,7 +335,7 @@ void TextureCache::let_go_if(Pred pred) {
     // Over the budget, the longest unused go first.
     std::size_t pixels = 0;
     for (const auto& [key, t] : aside_) pixels += t.sprite.pixel_count();
-    while (pixels > kAsidePixels) {
+    while (pixels > static_cast<std::size_t>(at_size(kAsidePixels))) {
         auto oldest = std::min_element(aside_.begin(), aside_.end(), [](const auto& a, const auto& b) {
             return a.second.last_used < b.second.last_used;
         });

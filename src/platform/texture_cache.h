@@ -40,7 +40,7 @@ struct FrameWants {
     std::vector<Upright> upright;
     std::vector<Placed> placed;
     std::vector<const DrawText*> texts;
-    double text_scale = 1;
+    double text_scale = 1;  // output pixels per view unit
     // Pictures the room is about to draw, painted ahead.
     std::vector<Upright> ahead_upright;
     std::vector<Placed> ahead_placed;
@@ -84,6 +84,8 @@ class TextureCache {
     using Textures = std::unordered_map<std::string, CachedTexture>;
     struct Batch;
     CachedTexture keep(Sprite sprite, double scale) const;
+    // A number of pixels of a 1280 x 720 window, at the window's size now (never fewer).
+    [[nodiscard]] long at_size(long pixels) const;
     // Takes in the frames painted ahead.
     void collect();
     // The job painting this ahead, now wanted at once; null if there is none.
@@ -103,6 +105,7 @@ class TextureCache {
     void let_go_if(Pred pred);
 
     std::uint64_t frame_ = 0;
+    double view_scale_ = 1;  // output pixels per view unit, as last prepared
     Textures pictures_;
     Textures texts_;
     Textures aside_;  // backdrops let go of, for a while

@@ -74,6 +74,30 @@ Sprite filled(int width, int height, const std::function<std::uint32_t(int, int)
     return Sprite{std::move(r)};
 }
 
+// Bands stacked keep their pixels where they were painted: the rows, runs and one raster are those of the whole.
+TEST(Sprite, BandsStackedAreThePictureWhole) {
+    const auto pixel = [](int x, int y) {
+        return (x + y) % 5 == 0 ? 0u : (x * 7 + y) % 3 == 0 ? 0xff102030u : 0x80101010u;
+    };
+    const Sprite whole = filled(23, 17, pixel);
+    std::vector<Sprite> bands;
+    for (const std::pair<int, int>& band : {std::pair{0, 5}, std::pair{5, 1}, std::pair{6, 11}}) {
+        const int first = band.first;
+        bands.push_back(filled(23, band.second, [&](int x, int y) { return pixel(x, first + y); }));
+    }
+    const Sprite stacked = Sprite::stack(std::move(bands));
+    ASSERT_EQ(stacked.height(), whole.height());
+    const Raster joined = stacked.raster();
+    ASSERT_EQ(joined.pixels.size(), whole.pixel_count());
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            ASSERT_EQ(stacked.row(y)[x], whole.row(y)[x]) << x << "," << y;
+            ASSERT_EQ(joined.pixels[static_cast<std::size_t>(y * whole.width() + x)], whole.row(y)[x]) << x << "," << y;
+        }
+        ASSERT_EQ(stacked.runs_end(y) - stacked.runs_begin(y), whole.runs_end(y) - whole.runs_begin(y)) << y;
+    }
+}
+
 TEST(Sprite, FindsABlockThatCoversFully) {
     struct Case {
         const char* name;

@@ -1,11 +1,14 @@
 // The paint pool paints what is asked for now before it returns, takes up a job waiting ahead when it is asked for
-// now, and forgets what waits ahead when told to; a big picture painted in bands is the picture painted whole.
+// now, and forgets what waits ahead when told to; a big picture painted in bands is the picture painted whole; work
+// cut in parts is handed on part by part in order.
 #include "platform/paint_pool.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -52,6 +55,28 @@ TEST(PaintPool, PaintsNowWhatIsAskedAndAheadWhatIsQueued) {
         // The job asked for now is the asker's, not one painted ahead.
         ASSERT_EQ(painted.size(), 1u) << workers << " workers";
         EXPECT_EQ(painted.front(), ahead);
+    }
+}
+
+// Work cut in parts runs on every thread, and each part is handed on in order once it and those before it are done.
+TEST(PaintPool, RunsPartsNowAndHandsEachOnInOrder) {
+    for (int workers : {0, 3}) {
+        PaintPool pool(workers);
+        std::vector<std::atomic<bool>> done(24);
+        std::vector<std::function<void()>> tasks;
+        for (std::size_t i = 0; i < done.size(); ++i)
+            tasks.emplace_back([&done, i] {
+                std::this_thread::sleep_for(std::chrono::microseconds(200 * (i % 3)));
+                done[i] = true;
+            });
+        std::vector<std::size_t> handed;
+        pool.run_now(tasks, [&](std::size_t i) {
+            for (std::size_t k = 0; k <= i; ++k) EXPECT_TRUE(done[k]) << k << " before " << i;
+            handed.push_back(i);
+        });
+        for (std::size_t i = 0; i < done.size(); ++i) EXPECT_TRUE(done[i]) << i;
+        ASSERT_EQ(handed.size(), done.size()) << workers << " workers";
+        for (std::size_t i = 0; i < handed.size(); ++i) EXPECT_EQ(handed[i], i);
     }
 }
 

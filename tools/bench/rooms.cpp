@@ -1,7 +1,9 @@
-// Frame times of every room, drawn through the game's renderer into a 1280 x 720 window's own surface, in software.
+// Frame times of every room, drawn through the game's renderer into a window's own surface of the size asked for, in
+// software.
 // Each room is reached headless from a prepared save, its predecessor's last frame is drawn (so the texture cache holds
 // what the game would hold), then the room is entered and played for a few seconds, every frame drawn. A frame is the
-// game's step plus drawing and presenting it; a frame in which the room changes is the new room's first frame. Frames
+// game's step plus drawing and presenting it; a frame in which the room changes, or in which the room is entered again
+// from itself, is the room's first frame. Frames
 // come at the game's own pace, 60 a second as the window runs them, so that what is done between frames (pictures
 // painted ahead on the paint pool) has the time that it has in play.
 #include <SDL.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -31,8 +34,6 @@ using hfc::Room;
 using hfc::Vec2;
 using hfc::test::Driver;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 constexpr int kSteadyFrames = 300;
 constexpr int kEntryLimit = 900;  // frames a room may take to come after its entry was set off
 
@@ -139,18 +140,28 @@ double percentile(std::vector<double> v, double p) {
 
 }  // namespace
 
-std::vector<Figure> measure_rooms() {
+std::vector<Figure> measure_rooms(Size size) {
+    const Goals goals = goals_at(size);
+    const std::string at = " at " + size.name();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the game's window sets it up
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string why = std::string("no display: ") + SDL_GetError();
-        return {{"a frame in any room, 99th percentile", -1, 4, "ms", false, why},
-                {"the first frame of any room", -1, 50, "ms", false, why}};
+        return {{"a frame in any room, 99th percentile" + at, -1, goals.p99, "ms", false, why},
+                {"the longest frame after a room's first" + at, -1, goals.longest, "ms", false, why},
+                {"the first frame of any room" + at, -1, goals.first, "ms", false, why}};
     }
     SDL_Window* window =
-        SDL_CreateWindow("heirloom-bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+        SDL_CreateWindow("heirloom-bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, 0);
+    if (window && SDL_GetWindowSurface(window) &&
+        (SDL_GetWindowSurface(window)->w != size.width || SDL_GetWindowSurface(window)->h != size.height))
+        std::fprintf(stderr, "heirloom-bench: the window is %dx%d, not %s (is the display big enough?)\n",
+                     SDL_GetWindowSurface(window)->w, SDL_GetWindowSurface(window)->h, size.name().c_str());
     std::map<Room, Samples> rooms;
     if (window && SDL_GetWindowSurface(window)) {
+        // HFC_BENCH_ROOM=NAME plays only the cases of that room, for profiling.
+        const char* only = std::getenv("HFC_BENCH_ROOM");
         for (const Case& c : cases()) {
+            if (only && std::string(only) != hfc::test::room_name(c.room)) continue;
             Driver d(1, c.files);
             hfc::Renderer renderer(window);
             c.reach(d);
@@ -159,9 +170,13 @@ std::vector<Figure> measure_rooms() {
             const auto period =
                 std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hfc::kFrameRate));
             auto due = Clock::now();
-            auto timed = [&](const Step& step) {
+            // `entry`: the frame that sets the room off, which is its first when it enters the room it stands in
+            // (the match room entered again, which lets go of its textures) as when it changes room.
+            auto timed = [&](const Step& step, bool entry = false) {
                 std::this_thread::sleep_until(due);
                 due = std::max(due + period, Clock::now());
+                // A room entered from itself counts its first frame again: nothing of it stays drawn.
+                const bool again = entry && d.room() == c.room;
                 const Room before = d.room();
                 const auto t0 = Clock::now();
                 step(d);
@@ -170,14 +185,14 @@ std::vector<Figure> measure_rooms() {
                 const auto t2 = Clock::now();
                 const double ms = std::chrono::duration<double, std::milli>(t2 - t0).count();
                 Samples& s = rooms[d.room()];
-                if (d.room() != before) {
+                if (again || d.room() != before) {
                     s.first.push_back(ms);
                 } else {
                     s.steady.push_back(ms);
                     s.logic.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
                 }
             };
-            timed(c.enter);
+            timed(c.enter, true);
             for (int i = 0; i < kEntryLimit && d.room() != c.room; ++i) timed([](Driver& dd) { dd.wait(1); });
             if (d.room() != c.room)
                 std::fprintf(stderr, "heirloom-bench: %s was not reached\n", hfc::test::room_name(c.room));
@@ -187,9 +202,10 @@ std::vector<Figure> measure_rooms() {
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
 
-    std::printf("%-22s %8s %8s %8s %8s %7s\n", "room", "first", "p99", "max", "step p99", "frames");
-    double worst_first = -1, worst_p99 = -1;
-    std::string first_room, p99_room;
+    std::printf("rooms at %s\n%-22s %8s %8s %8s %8s %7s\n", size.name().c_str(), "room", "first", "p99", "max",
+                "step p99", "frames");
+    double worst_first = -1, worst_p99 = -1, worst_max = -1;
+    std::string first_room, p99_room, max_room;
     for (const auto& [room, s] : rooms) {
         const double first = s.first.empty() ? -1 : *std::max_element(s.first.begin(), s.first.end());
         const double p99 = percentile(s.steady, 0.99);
@@ -199,10 +215,13 @@ std::vector<Figure> measure_rooms() {
                     s.steady.size());
         if (first > worst_first) worst_first = first, first_room = name;
         if (p99 > worst_p99) worst_p99 = p99, p99_room = name;
+        if (max > worst_max) worst_max = max, max_room = name;
     }
     std::printf("\n");
-    return {{"a frame in any room, 99th percentile", worst_p99, 4, "ms", false, "worst: " + p99_room},
-            {"the first frame of any room", worst_first, 50, "ms", false, "worst: " + first_room}};
+    return {
+        {"a frame in any room, 99th percentile" + at, worst_p99, goals.p99, "ms", false, "worst: " + p99_room},
+        {"the longest frame after a room's first" + at, worst_max, goals.longest, "ms", false, "worst: " + max_room},
+        {"the first frame of any room" + at, worst_first, goals.first, "ms", false, "worst: " + first_room}};
 }
 
 }  // namespace bench

@@ -69,7 +69,8 @@ struct Run {
     std::string error;
 };
 
-Run run_once(const std::string& game, const std::string& probe, bool idle) {
+// `size` empty: the game opens its window at its own size; otherwise the probe opens it at that size, "WxH".
+Run run_once(const std::string& game, const std::string& probe, bool idle, const std::string& size = "") {
     Run run;
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("heirloom-bench-" + std::to_string(getpid()));
@@ -84,6 +85,7 @@ Run run_once(const std::string& game, const std::string& probe, bool idle) {
     env.emplace_back("HFC_BENCH_PROBE_FD=" + std::to_string(fds[1]));
     env.emplace_back("SDL_RENDER_DRIVER=software");
     env.emplace_back("SDL_AUDIODRIVER=dummy");
+    if (!size.empty()) env.emplace_back("HFC_BENCH_WINDOW=" + size);
     std::vector<char*> envp;
     envp.reserve(env.size() + 1);
     for (std::string& e : env) envp.push_back(e.data());
@@ -114,9 +116,11 @@ Run run_once(const std::string& game, const std::string& probe, bool idle) {
         run.error = "the game presented no frame (is there a display?)";
     close(fds[0]);
 
-    if (idle && run.start_ms >= 0) {
+    if (run.start_ms >= 0) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         run.rss_mb = status_mb(std::to_string(pid), "VmRSS:");
+    }
+    if (idle && run.start_ms >= 0) {
         const double c0 = cpu_seconds(pid);
         const auto w0 = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::duration<double>(kIdleSeconds));
@@ -151,8 +155,13 @@ std::vector<Figure> measure_start(const std::string& game, const std::string& pr
         note = buf;
     }
     return {{"start to a drawn title screen", median, 160, "ms", false, note},
-            {"resident memory on the title", last.rss_mb, 44, "MB", false, last.error},
             {"processor use on an idle title", last.cpu_percent, 2, "% of a core", false, last.error}};
+}
+
+std::vector<Figure> measure_title_memory(const std::string& game, const std::string& probe, Size size) {
+    const Run run = run_once(game, probe, false, size.name());
+    return {
+        {"resident memory on the title at " + size.name(), run.rss_mb, goals_at(size).memory, "MB", false, run.error}};
 }
 
 }  // namespace bench
