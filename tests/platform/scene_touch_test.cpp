@@ -13,6 +13,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -113,29 +115,45 @@ void dedo(Uint32 tipo, SDL_FingerID id, Vec2 na_vista, Vec2 vista = {1000, 562})
     SDL_PushEvent(&e);
 }
 
-// Runs the game in the window; `no_quadro` is told every frame's number and world, and says when to stop.
-void rodar(Game& game, Window& janela, const std::function<bool(int, World&)>& no_quadro) {
-    int quadro = 0;
-    janela.run([&](const Input& in) {
-        FrameOutput out = game.step(in);
-        if (!no_quadro(++quadro, game.world()) || quadro > 2000) out.quit = true;
-        return out;
-    });
-}
+// The game over a club in a folder of its own, in the real window; skipped without a display or a window.
+class SceneTouch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!tela().pronta()) GTEST_SKIP() << "no display and no Xvfb";
+        setenv("SDL_AUDIODRIVER", "none-here", 1);
+        dir_ = pasta_com_clube();
+        storage_.emplace(dir_);
+        game_.emplace(*storage_, [] { return 7; });
+        std::string erro;
+        janela_ = Window::open(erro);
+        if (!janela_) GTEST_SKIP() << erro;
+    }
+    void TearDown() override {
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
 
-TEST(SceneTouch, TwoFingersSteerTheDefenderAndFireTheTackle) {
-    if (!tela().pronta()) GTEST_SKIP() << "no display and no Xvfb";
-    setenv("SDL_AUDIODRIVER", "none-here", 1);
-    const std::string dir = pasta_com_clube();
-    Storage storage(dir);
-    Game game(storage, [] { return 7; });
-    std::string erro;
-    auto janela = Window::open(erro);
-    if (!janela) GTEST_SKIP() << erro;
+    // Runs the game in the window; `no_quadro` is told every frame's number and world, and says when to stop.
+    void rodar(const std::function<bool(int, World&)>& no_quadro) {
+        int quadro = 0;
+        janela_->run([&](const Input& in) {
+            FrameOutput out = game_->step(in);
+            if (!no_quadro(++quadro, game_->world()) || quadro > 2000) out.quit = true;
+            return out;
+        });
+    }
+
+  private:
+    std::string dir_;
+    std::optional<Storage> storage_;
+    std::optional<Game> game_;
+    std::unique_ptr<Window> janela_;
+};
+
+TEST_F(SceneTouch, TwoFingersSteerTheDefenderAndFireTheTackle) {
     double velocidade = 0, rumo = 0;
     int disparos = 0;
     bool carrinho = false, parou = false;
-    rodar(game, *janela, [&](int q, World& w) {
+    rodar([&](int q, World& w) {
         if (q == 2) open_slot(w, 1);
         if (q == 4) go_to(w, Room::defesa_zagueiro);
         if (q == 8) dedo(SDL_FINGERDOWN, 11, kJoystickZagueiro + Vec2{50, -50});
@@ -163,21 +181,12 @@ TEST(SceneTouch, TwoFingersSteerTheDefenderAndFireTheTackle) {
     EXPECT_EQ(disparos, 1);
     EXPECT_TRUE(carrinho);
     EXPECT_TRUE(parou);
-    std::filesystem::remove_all(dir);
 }
 
-TEST(SceneTouch, ASecondFingerHeldAndLiftedKicksInTheAttackingRun) {
-    if (!tela().pronta()) GTEST_SKIP() << "no display and no Xvfb";
-    setenv("SDL_AUDIODRIVER", "none-here", 1);
-    const std::string dir = pasta_com_clube();
-    Storage storage(dir);
-    Game game(storage, [] { return 7; });
-    std::string erro;
-    auto janela = Window::open(erro);
-    if (!janela) GTEST_SKIP() << erro;
+TEST_F(SceneTouch, ASecondFingerHeldAndLiftedKicksInTheAttackingRun) {
     bool chutou = false;
     double rumo = -1, forca = 0, maximo = 0;
-    rodar(game, *janela, [&](int q, World& w) {
+    rodar([&](int q, World& w) {
         if (q == 2) open_slot(w, 1);
         if (q == 4) go_to(w, Room::atacante);
         const Vec2 joy = kJoystickAtacante, vista = kVistaAtacante;
@@ -201,7 +210,6 @@ TEST(SceneTouch, ASecondFingerHeldAndLiftedKicksInTheAttackingRun) {
     EXPECT_NEAR(rumo, 90, 2);
     EXPECT_GT(maximo, 0);
     EXPECT_DOUBLE_EQ(forca, maximo);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

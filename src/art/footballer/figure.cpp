@@ -11,13 +11,14 @@
 
 #include "art/direct_paint.h"
 #include "art/footballer/poses.h"
+#include "art/paint/kit.h"
 
 namespace hfc {
 
 namespace {
 
 constexpr double kDeg = kPi / 180.0;
-constexpr Colour kInk = 0x101826;
+using kit::kClubBlue, kit::kInk, kit::kOpponentRed, kit::kPaper;
 
 // ---------------------------------------------------------------------------------------------------------------
 // Colours
@@ -677,9 +678,9 @@ struct ShirtColours {
 };
 
 constexpr ShirtColours kShirts[] = {
-    {.shirt = 0x1f64aa, .trim = 0xf4efe2, .shorts = 0xf4efe2, .socks = 0x1f64aa},
-    {.shirt = 0x981d1d, .trim = 0xf4efe2, .shorts = 0x23232b, .socks = 0x981d1d},
-    {.shirt = 0xef7d22, .trim = 0x14294a, .shorts = 0x14294a, .socks = 0xef7d22, .gloves = 0xf4efe2, .keeper = true},
+    {.shirt = kClubBlue, .trim = kPaper, .shorts = kPaper, .socks = kClubBlue},
+    {.shirt = kOpponentRed, .trim = kPaper, .shorts = 0x23232b, .socks = kOpponentRed},
+    {.shirt = 0xef7d22, .trim = 0x14294a, .shorts = 0x14294a, .socks = 0xef7d22, .gloves = kPaper, .keeper = true},
     {.shirt = 0xf2c230, .trim = 0x23232b, .shorts = 0x23232b, .socks = 0xf2c230, .gloves = 0x2f3340, .keeper = true},
 };
 static_assert(std::size(kShirts) == static_cast<int>(Shirt::opponent_keeper) + 1);
@@ -977,7 +978,7 @@ void paint_glove(cairo_t* cr, double radius) {
     const double ink = std::max(0.06 * r, 0.5);
     source(cr, rgb(kInk), 0.9);
     body(ink);
-    source(cr, rgb(0xf4efe2));
+    source(cr, rgb(kPaper));
     body(0);
     // The latex palm and finger grips.
     source(cr, rgb(0xc9d3de));
@@ -996,10 +997,10 @@ void paint_glove(cairo_t* cr, double radius) {
     }
     // The cuff in the club's blue with a paper strap.
     cairo_rectangle(cr, -0.4 * r, 0.44 * r, 0.8 * r, 0.38 * r);
-    source(cr, rgb(0x1f64aa));
+    source(cr, rgb(kClubBlue));
     cairo_fill(cr);
     cairo_rectangle(cr, -0.4 * r, 0.55 * r, 0.8 * r, 0.11 * r);
-    source(cr, rgb(0xf4efe2));
+    source(cr, rgb(kPaper));
     cairo_fill(cr);
     cairo_move_to(cr, -0.4 * r, 0.44 * r);
     cairo_line_to(cr, 0.4 * r, 0.44 * r);

@@ -145,26 +145,24 @@ void pintar_barra(PaintContext& p, int) {
     cairo_pattern_destroy(g);
 }
 
+// The arrow's outline, pointing right from its tail at x 14 to its tip at x 68.
+void contorno_seta(cairo_t* cr) {
+    cairo_move_to(cr, 14, -5);
+    cairo_line_to(cr, 48, -5);
+    cairo_line_to(cr, 48, -13);
+    cairo_line_to(cr, 68, 0);
+    cairo_line_to(cr, 48, 13);
+    cairo_line_to(cr, 48, 5);
+    cairo_line_to(cr, 14, 5);
+    cairo_close_path(cr);
+}
+
 void pintar_seta(PaintContext& p, int) {
     cairo_t* cr = p.cr;
     cairo_translate(cr, 0, 15);
-    cairo_move_to(cr, 14, -5);
-    cairo_line_to(cr, 48, -5);
-    cairo_line_to(cr, 48, -13);
-    cairo_line_to(cr, 68, 0);
-    cairo_line_to(cr, 48, 13);
-    cairo_line_to(cr, 48, 5);
-    cairo_line_to(cr, 14, 5);
-    cairo_close_path(cr);
+    contorno_seta(cr);
     fill(cr, kGold);
-    cairo_move_to(cr, 14, -5);
-    cairo_line_to(cr, 48, -5);
-    cairo_line_to(cr, 48, -13);
-    cairo_line_to(cr, 68, 0);
-    cairo_line_to(cr, 48, 13);
-    cairo_line_to(cr, 48, 5);
-    cairo_line_to(cr, 14, 5);
-    cairo_close_path(cr);
+    contorno_seta(cr);
     stroke(cr, kInk, 1.5);
 }
 

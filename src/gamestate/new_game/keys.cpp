@@ -47,6 +47,15 @@ Keyboard* Key::keyboard(const World& world) const { return world.get<Keyboard>(k
 
 void Key::follow(const Keyboard& kb) { pos = kb.pos + Vec2{offsetX, offsetY}; }
 
+Keyboard* Key::follow_while_typing(World& world) {
+    Keyboard* kb = keyboard(world);
+    if (!kb) return nullptr;
+    follow(*kb);
+    if (typing_open(world)) return kb;
+    set_pressed(false);
+    return nullptr;
+}
+
 bool Key::inside(const World& world) const {
     const Vec2 p = world.touch_pos(0);
     return std::abs(p.x - pos.x) < width / 2 && std::abs(p.y - pos.y) < height / 2;
@@ -84,13 +93,8 @@ CharacterKey::CharacterKey(Handle keyboard, Vec2 offset, Vec2 size, std::string 
       hintHeight(hint.y) {}
 
 void CharacterKey::on_update(World& world) {
-    Keyboard* kb = keyboard(world);
+    Keyboard* kb = follow_while_typing(world);
     if (!kb) return;
-    follow(*kb);
-    if (!typing_open(world)) {
-        set_pressed(false);
-        return;
-    }
     if (kb->altLock == 0) {
         letter = in_case(letter, kb->capsLock == 1);
         currentKey = letter;
@@ -192,13 +196,7 @@ void DeleteKey::draw(const World&, DrawList& out) const {
 }
 
 void SpaceBar::on_update(World& world) {
-    Keyboard* kb = keyboard(world);
-    if (!kb) return;
-    follow(*kb);
-    if (!typing_open(world)) {
-        set_pressed(false);
-        return;
-    }
+    if (!follow_while_typing(world)) return;
     set_pressed(held_on(world));
     if (fires(world)) {
         world.typed_text() += ' ';

@@ -28,6 +28,8 @@ class Key : public Instance {
   protected:
     [[nodiscard]] Keyboard* keyboard(const World& world) const;
     void follow(const Keyboard& kb);
+    // Follows the keyboard and returns it while the name has room to type into; otherwise the key lets go, and null.
+    [[nodiscard]] Keyboard* follow_while_typing(World& world);
     [[nodiscard]] bool inside(const World& world) const;
     [[nodiscard]] bool held_on(const World& world) const;
     [[nodiscard]] bool fires(const World& world) const;

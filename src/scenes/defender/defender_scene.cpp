@@ -45,29 +45,6 @@ double distancia_caixas(const Box& a, const Box& b) {
 
 double gap(const Instance& a, const Instance& b) { return distancia_caixas(bounds(a.shape()), bounds(b.shape())); }
 
-// Runs and kicks by the attackers' rule: running pictures always, at the pace of their ground speed (standing too),
-// a kick standing still from frame 3 to the last.
-void figura_atacante(Figurante& f, bool& chutando) {
-    if (chutando) {
-        f.speed = 0;
-        if (f.animar() || f.vel_anim == 0) {
-            chutando = false;
-            f.tocar(Anim::running, velocidadeAnimacaoCorrer(f.speed));
-        }
-    } else {
-        if (!f.tocando(Anim::running)) f.tocar(Anim::running, velocidadeAnimacaoCorrer(f.speed));
-        f.vel_anim = velocidadeAnimacaoCorrer(f.speed);
-        f.animar();
-    }
-    f.profundidade_por_y();
-}
-
-void rumo_ao_acaso(World& world, Figurante& f, double velocidade) {
-    Random& dado = world.random();
-    f.direction = f.pos.x < 200 || f.pos.x > 770 ? dado.whole(70, 110) : dado.whole(20, 160);
-    f.speed = velocidade;
-}
-
 }  // namespace
 
 Vec2 alvo_do_chute(Vec2 bola) { return bola.x >= 500 ? Vec2{419, 125} : Vec2{561, 125}; }
@@ -127,9 +104,58 @@ void Zagueiro::draw(const World& world, DrawList& out) const {
     desenhar_painel(world, out, nome, "Def: " + number_to_text(defesa * 4), habilidade);  // "Def: " in every language
 }
 
+// ---- what both attackers share ----
+
+AtacanteRival::AtacanteRival(int homem_) : Figurante(Shirt::opponent, homem_) {}
+
+void AtacanteRival::chutar_animacao() {
+    chutando = true;
+    tocar(Anim::kicking, 0.5, 3, false);
+}
+
+void AtacanteRival::on_timer(World& world, int timer) {
+    if (timer != kTimerRumo) return;
+    Random& dado = world.random();
+    direction = pos.x < 200 || pos.x > 770 ? dado.whole(70, 110) : dado.whole(20, 160);
+    speed = velocidade;
+    mudar_dir = true;
+}
+
+void AtacanteRival::rumo_de_longe(double g) {
+    if (!mudar_dir || g <= kLongeDoGoleiro) return;
+    set_timer(kTimerRumo, kSegundo);
+    mudar_dir = false;
+}
+
+void AtacanteRival::voltar_ao_campo(double rumo) {
+    if (pos.x >= kXMinimo && pos.x <= kXMaximo) return;
+    direction = rumo;
+    speed = velocidade;
+}
+
+void AtacanteRival::animar_atacante() {
+    if (chutando) {
+        speed = 0;
+        if (animar() || vel_anim == 0) {
+            chutando = false;
+            tocar(Anim::running, velocidadeAnimacaoCorrer(speed));
+        }
+    } else {
+        if (!tocando(Anim::running)) tocar(Anim::running, velocidadeAnimacaoCorrer(speed));
+        vel_anim = velocidadeAnimacaoCorrer(speed);
+        animar();
+    }
+    profundidade_por_y();
+}
+
+void AtacanteRival::draw(const World&, DrawList& out) const {
+    desenhar_sombra(out, 25, 0.2);
+    desenhar_figura(out);
+}
+
 // ---- first attacker ----
 
-AtacanteAdversario::AtacanteAdversario() : Figurante(Shirt::opponent, 0) {}
+AtacanteAdversario::AtacanteAdversario() : AtacanteRival(0) {}
 
 void AtacanteAdversario::on_create(World& world) {
     Random& dado = world.random();
@@ -137,16 +163,8 @@ void AtacanteAdversario::on_create(World& world) {
     aparecer = dado.whole(1, 2);
 }
 
-void AtacanteAdversario::chutar_animacao() {
-    chutando = true;
-    tocar(Anim::kicking, 0.5, 3, false);
-}
-
 void AtacanteAdversario::on_timer(World& world, int timer) {
-    if (timer == kTimerRumo) {
-        rumo_ao_acaso(world, *this, velocidade);
-        mudar_dir = true;
-    }
+    AtacanteRival::on_timer(world, timer);
     if (timer == kTimerDesarme) encerrar_cena(world, DesfechoCena::miss, kBannerAtacante);
 }
 
@@ -175,10 +193,7 @@ void AtacanteAdversario::on_update(World& world) {
     if (!parar_tudo && goleiro) {
         dire = direction_to(pos, goleiro->pos);
         const double g = gap(*this, *goleiro);
-        if (mudar_dir && g > kLongeDoGoleiro) {
-            set_timer(kTimerRumo, kSegundo);
-            mudar_dir = false;
-        }
+        rumo_de_longe(g);
         if (g < kPertoDoGoleiro) {
             direction = dire;
             speed = velocidade;
@@ -195,38 +210,19 @@ void AtacanteAdversario::on_update(World& world) {
             chutar_animacao();
             parar = true;
         }
-        if (pos.x < kXMinimo || pos.x > kXMaximo) {
-            direction = dire;
-            speed = velocidade;
-        }
+        voltar_ao_campo(dire);
     }
-    figura_atacante(*this, chutando);
-}
-
-void AtacanteAdversario::draw(const World&, DrawList& out) const {
-    desenhar_sombra(out, 25, 0.2);
-    desenhar_figura(out);
+    animar_atacante();
 }
 
 // ---- second attacker ----
 
-AtacanteAdversario2::AtacanteAdversario2() : Figurante(Shirt::opponent, 3) {}
+AtacanteAdversario2::AtacanteAdversario2() : AtacanteRival(3) {}
 
 void AtacanteAdversario2::on_create(World& world) {
     const AtacanteAdversario* a1 = world.first<AtacanteAdversario>();
     aparece = !a1 || a1->aparecer == 1;
     visible = aparece;
-}
-
-void AtacanteAdversario2::chutar_animacao() {
-    chutando = true;
-    tocar(Anim::kicking, 0.5, 3, false);
-}
-
-void AtacanteAdversario2::on_timer(World& world, int timer) {
-    if (timer != kTimerRumo) return;
-    rumo_ao_acaso(world, *this, velocidade);
-    mudar_dir = true;
 }
 
 void AtacanteAdversario2::on_update(World& world) {
@@ -245,26 +241,15 @@ void AtacanteAdversario2::on_update(World& world) {
     }
     if (!parar_tudo) {
         const double g = gap(*this, *goleiro);
-        if (mudar_dir && g > kLongeDoGoleiro) {
-            set_timer(kTimerRumo, kSegundo);
-            mudar_dir = false;
-        }
+        rumo_de_longe(g);
         if (g <= kLongeDoGoleiro) {
             direction = direction_to(pos, goleiro->pos);
             speed = velocidade;
         }
         if (g < kParar2) speed = 0;
-        if (pos.x < kXMinimo || pos.x > kXMaximo) {
-            direction = direction_to(pos, goleiro->pos);
-            speed = velocidade;
-        }
+        voltar_ao_campo(direction_to(pos, goleiro->pos));
     }
-    figura_atacante(*this, chutando);
-}
-
-void AtacanteAdversario2::draw(const World&, DrawList& out) const {
-    desenhar_sombra(out, 25, 0.2);
-    desenhar_figura(out);
+    animar_atacante();
 }
 
 // ---- ball ----

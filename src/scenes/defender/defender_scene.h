@@ -35,18 +35,38 @@ class Zagueiro : public Figurante, public FichaJogador {
     int disparos_ = 0;
 };
 
-// The opponent's striker who dribbles at the club's goal and shoots, or passes to the second; a tackle stops him.
-class AtacanteAdversario : public Figurante {
+// What the two opposing strikers share: their run and kick speeds, a new heading at random a second after they run
+// far from the goal, the run and kick pictures and their drawing.
+class AtacanteRival : public Figurante {
   public:
-    AtacanteAdversario();
-    void on_create(World& world) override;
-    void on_update(World& world) override;
+    explicit AtacanteRival(int homem_);
     void on_timer(World& world, int timer) override;
     void draw(const World& world, DrawList& out) const override;
     void chutar_animacao();
 
     double velocidade = 0;
     double chute = kChuteAtacante;
+    bool parar_tudo = false;
+    bool mudar_dir = true;
+    bool chutando = false;
+
+  protected:
+    // `g` is his gap to the keeper: far from him, the heading changes a second from now.
+    void rumo_de_longe(double g);
+    // Past the pitch's sides he turns back along `rumo`, the heading to the keeper.
+    void voltar_ao_campo(double rumo);
+    // Run pictures at the pace of his ground speed, standing too; a kick stands still from frame 3 to the last.
+    void animar_atacante();
+};
+
+// The opponent's striker who dribbles at the club's goal and shoots, or passes to the second; a tackle stops him.
+class AtacanteAdversario : public AtacanteRival {
+  public:
+    AtacanteAdversario();
+    void on_create(World& world) override;
+    void on_update(World& world) override;
+    void on_timer(World& world, int timer) override;
+
     int acao = 1;      // 1 shoot, 2 pass
     int aparecer = 1;  // 1 the second attacker plays, 2 he stays hidden
     double dire = 0;
@@ -54,30 +74,19 @@ class AtacanteAdversario : public Figurante {
     bool tocou_jogador = false;
     bool parar = false;
     bool desarmou = false;
-    bool parar_tudo = false;
-    bool mudar_dir = true;
-    bool chutando = false;
 
   private:
     void desarme(World& world);
 };
 
 // The second opponent striker, in one run of two: he takes the pass, carries it on and shoots.
-class AtacanteAdversario2 : public Figurante {
+class AtacanteAdversario2 : public AtacanteRival {
   public:
     AtacanteAdversario2();
     void on_create(World& world) override;
     void on_update(World& world) override;
-    void on_timer(World& world, int timer) override;
-    void draw(const World& world, DrawList& out) const override;
-    void chutar_animacao();
 
-    double velocidade = 0;
-    double chute = kChuteAtacante;
     bool bola_dominada = false;
-    bool parar_tudo = false;
-    bool mudar_dir = true;
-    bool chutando = false;
     bool aparece = true;
 };
 
