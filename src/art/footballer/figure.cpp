@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "art/direct_paint.h"
 #include "art/footballer/poses.h"
+#include "art/paint/direct_paint.h"
 #include "art/paint/kit.h"
 
 namespace hfc {

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "art/direct_paint.h"
+#include "art/paint/direct_paint.h"
 #include "art/paint/font_face.h"
 #include "art/paint/fonts.h"
 

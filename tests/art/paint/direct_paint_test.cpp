@@ -1,6 +1,6 @@
 // The direct painter paints what Cairo's own strokes and fills would, in the same place under the context's matrix,
 // into a group's surface as into the surface itself, and nowhere outside the clip, however it lies.
-#include "art/direct_paint.h"
+#include "art/paint/direct_paint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Coverage from distance: a pixel whose centre lies d pixels outside a shape's edge is covered 0.5 - d, clamped.
-#include "art/direct_paint.h"
+#include "art/paint/direct_paint.h"
 
 #include <algorithm>
 #include <array>
