@@ -172,19 +172,36 @@ void TextureCache::ask_ahead(Textures& into, const std::string& key, double scal
     if (pool_.paint_ahead(j)) ahead_.emplace(key, Ahead{std::move(j), scale, &into});
 }
 
-void TextureCache::paint_ahead(const FrameWants::Upright& w) {
-    if (raster_pixels(*w.picture, w.scale) > at_size(kAheadPixels)) return;
+void TextureCache::paint_ahead(const Picture& picture, int frame, double scale,
+                               const std::function<FrameJob(int frame)>& at) {
+    if (raster_pixels(picture, scale) > at_size(kAheadPixels)) return;
     for (int k = 1; k <= 2 * kFramesAhead; ++k) {
         // Nearest first, the frames after before those before: an animation plays on, a figure turns either way.
-        const int f = w.frame + (k % 2 == 1 ? (k + 1) / 2 : -k / 2);
-        if (f < 0 || f >= w.picture->frames) continue;
-        const FrameWants::Upright next{w.picture, f, w.scale};
-        std::string key = upright_key(next);
+        const int f = frame + (k % 2 == 1 ? (k + 1) / 2 : -k / 2);
+        if (f < 0 || f >= picture.frames) continue;
+        auto [key, how] = at(f);
         if (ahead_.count(key) || find_picture(key) != pictures_.end()) continue;
-        auto j = job(key, [next] { return paint_picture(*next.picture, next.frame, next.scale); });
+        auto j = job(key, std::move(how));
         if (!pool_.paint_ahead(j)) break;
-        ahead_.emplace(std::move(key), Ahead{std::move(j), w.scale, &pictures_});
+        ahead_.emplace(std::move(key), Ahead{std::move(j), scale, &pictures_});
     }
+}
+
+void TextureCache::paint_ahead(const FrameWants::Upright& w) {
+    paint_ahead(*w.picture, w.frame, w.scale, [w](int f) {
+        const FrameWants::Upright next{w.picture, f, w.scale};
+        return FrameJob{upright_key(next), [next] { return paint_picture(*next.picture, next.frame, next.scale); }};
+    });
+}
+
+void TextureCache::paint_ahead(const FrameWants::Placed& w) {
+    const Picture* picture = w.picture;
+    const Vec2 scale = w.scale;
+    const double angle = w.angle;
+    paint_ahead(*picture, w.frame, std::max(std::abs(scale.x), std::abs(scale.y)), [=](int f) {
+        return FrameJob{placed_key(*picture, f, scale, angle),
+                        [=] { return paint_picture_placed(*picture, f, scale, angle); }};
+    });
 }
 
 long TextureCache::at_size(long pixels) const {
@@ -224,14 +241,16 @@ void TextureCache::prepare(const FrameWants& wants) {
     first.run(pool_, *this);
 
     Batch second;
+    std::vector<const FrameWants::Placed*> ahead_placed;
     for (const auto& [key, placed] : now) {
         const FrameWants::Placed* w = placed;  // a lambda may capture a variable, not a binding
         const double step = std::max(std::abs(w->scale.x), std::abs(w->scale.y));
         const double base_scale = scale_step(step / w->view_scale) * w->view_scale;
         auto base = pictures_.find(upright_key({w->picture, w->frame, base_scale}));
         std::function<Raster()> how;
-        if (base != pictures_.end() &&
-            base->second.sprite.pixel_count() <= static_cast<std::size_t>(kResampledPixels)) {
+        const bool resampled =
+            base != pictures_.end() && base->second.sprite.pixel_count() <= static_cast<std::size_t>(kResampledPixels);
+        if (resampled) {
             const CachedTexture* b = &base->second;
             how = [b, w] { return place_raster(b->sprite.raster(), b->painted_scale, w->scale, w->angle); };
         } else {
@@ -239,8 +258,12 @@ void TextureCache::prepare(const FrameWants& wants) {
         }
         std::shared_ptr<PaintJob> named = take_ahead(key);
         second.paintings.push_back({key, &pictures_, step, {named ? named : job(key, std::move(how))}});
+        // A placement painted whole (a figure turned as he falls) is as dear as its upright picture: its next frames
+        // in the same placement are painted ahead too.
+        if (!resampled) ahead_placed.push_back(w);
     }
     second.run(pool_, *this);
+    for (const FrameWants::Placed* w : ahead_placed) paint_ahead(*w);
 
     for (const FrameWants::Upright& w : wants.ahead_upright)
         ask_ahead(pictures_, upright_key(w), w.scale, [w] { return paint_picture(*w.picture, w.frame, w.scale); });

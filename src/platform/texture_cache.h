@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "runtime/draw_list.h"
@@ -62,8 +64,9 @@ class TextureCache {
 
     // Paints what a frame wants and the cache lacks, side by side on the paint pool and the biggest pictures in
     // bands; then, in the background, what the room is about to draw and the few frames that follow each picture
-    // painted, since animations play their frames in order. A placement is painted once when it is new or has stayed
-    // for two frames; one that changes every frame (a turning wheel) is drawn from its upright texture instead.
+    // painted (a big placement's in the same placement), since animations play their frames in order. A placement is
+    // painted once when it is new or has stayed for two frames; one that changes every frame (a turning wheel) is drawn
+    // from its upright texture instead.
     void prepare(const FrameWants& wants);
 
     // The textures, painted here if prepare() did not (a picture's is painted upright at `scale`).
@@ -94,7 +97,12 @@ class TextureCache {
     void add_upright(Batch& batch, const FrameWants::Upright& w);
     // Whether a placement is to be painted now, and notes that it was asked for.
     bool place_now(const FrameWants::Placed& w, const std::string& key);
+    // Queues the frames on either side of one painted, unless its picture is too big to paint ahead: `at` names a
+    // frame's texture and how it is painted.
+    using FrameJob = std::pair<std::string, std::function<Raster()>>;
+    void paint_ahead(const Picture& picture, int frame, double scale, const std::function<FrameJob(int frame)>& at);
     void paint_ahead(const FrameWants::Upright& w);
+    void paint_ahead(const FrameWants::Placed& w);
     // Queues a picture to be painted ahead, unless it is kept (then kept on) or already queued.
     void ask_ahead(Textures& into, const std::string& key, double scale, std::function<Raster()> how);
     // A picture's texture by its key, taken back from those put aside if it is there; end() if neither holds it.

@@ -219,5 +219,36 @@ TEST(Renderer, APictureOrTextNamedAheadIsPaintedBeforeItIsDrawn) {
     }
 }
 
+// A big placement painted for a frame (a figure turned as he falls) has its next frames in the same placement painted
+// in the background, as an upright picture has: the next frame is drawn from them, as it would be painted then.
+TEST(Renderer, ABigPlacementsNextFramesArePaintedAheadAsTheyWouldBePaintedThen) {
+    const Picture& figure = pictures::figura(Shirt::own, Anim::running);
+    const auto turned = [&](int frame) {
+        FrameOutput f;
+        f.view = Box{{0, 0}, {1000, 562}};
+        f.draw.rect(Box{{0, 0}, {1000, 562}}, 0xd0e0f0);
+        f.draw.picture(figure, frame, {500, 300}, {12, 12}, 315);
+        return f;
+    };
+    Target target;
+    Renderer renderer(target.surface);
+    renderer.render(turned(3));
+    // Until nothing more comes in from the background for a while.
+    std::size_t size = renderer.cache().size();
+    for (int quiet = 0, tries = 0; quiet < 50 && tries < 1000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        renderer.render(turned(3));
+        quiet = renderer.cache().size() == size ? quiet + 1 : 0;
+        size = renderer.cache().size();
+    }
+    renderer.render(turned(4));
+    EXPECT_EQ(renderer.cache().size(), size) << "the next frame was painted ahead";
+
+    Target fresh;
+    Renderer direct(fresh.surface);
+    direct.render(turned(4));
+    EXPECT_EQ(target.pixels(), fresh.pixels());
+}
+
 }  // namespace
 }  // namespace hfc

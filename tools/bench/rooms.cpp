@@ -2,8 +2,8 @@
 // software.
 // Each room is reached headless from a prepared save, its predecessor's last frame is drawn (so the texture cache holds
 // what the game would hold), then the room is entered and played for a few seconds, every frame drawn. A frame is the
-// game's step plus drawing and presenting it; a frame in which the room changes, or in which the room is entered again
-// from itself, is the room's first frame. Frames
+// game's step plus drawing and presenting it. The frame of a change of room still shows the room that was, so the one
+// after a change, or after the room is entered again from itself, is the new room's first frame. Frames
 // come at the game's own pace, 60 a second as the window runs them, so that what is done between frames (pictures
 // painted ahead on the paint pool) has the time that it has in play.
 #include <SDL.h>
@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "figures.h"
 #include "support/places.h"
@@ -105,7 +106,12 @@ void watch(Driver& d, int i) {
 std::vector<Case> cases() {
     std::vector<Case> list;
     list.push_back({Room::inicial, [](Driver& d) { d.click(hfc::test::places::kStart); }, go(Room::inicial)});
-    list.push_back({Room::escolha_save, [](Driver&) {}, [](Driver& d) { d.click(hfc::test::places::kStart); }});
+    // Pressed and released, without the click's further frame: the release is the frame of the change.
+    list.push_back({Room::escolha_save, [](Driver&) {},
+                    [](Driver& d) {
+                        d.press(hfc::test::places::kStart);
+                        d.release();
+                    }});
     // Every room from the settings to the letters, reached from the hub by opening it.
     for (int r = static_cast<int>(Room::configuracoes); r <= static_cast<int>(Room::carta); ++r)
         list.push_back({static_cast<Room>(r), open_first_slot, go(static_cast<Room>(r)), {}, best_squad()});
@@ -165,27 +171,31 @@ std::vector<Figure> measure_rooms(Size size) {
             Driver d(1, c.files);
             hfc::Renderer renderer(window);
             c.reach(d);
+            // Once more, so that a change of room in the reach's last frame is drawn before the timing starts.
+            d.wait(1);
             renderer.render(d.frame());
             using Clock = std::chrono::steady_clock;
             const auto period =
                 std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hfc::kFrameRate));
             auto due = Clock::now();
-            // `entry`: the frame that sets the room off, which is its first when it enters the room it stands in
-            // (the match room entered again, which lets go of its textures) as when it changes room.
+            // `entry`: the frame that sets the room off, after which comes its first whether it enters the room it
+            // stands in (the match room entered again, which lets go of its textures) or changes room.
+            bool first_due = false;
             auto timed = [&](const Step& step, bool entry = false) {
                 std::this_thread::sleep_until(due);
                 due = std::max(due + period, Clock::now());
                 // A room entered from itself counts its first frame again: nothing of it stays drawn.
                 const bool again = entry && d.room() == c.room;
-                const Room before = d.room();
+                const Room shown = d.room();  // each timed step ends in one frame, drawn before any change of room
                 const auto t0 = Clock::now();
                 step(d);
                 const auto t1 = Clock::now();
                 renderer.render(d.frame());
                 const auto t2 = Clock::now();
                 const double ms = std::chrono::duration<double, std::milli>(t2 - t0).count();
-                Samples& s = rooms[d.room()];
-                if (again || d.room() != before) {
+                Samples& s = rooms[shown];
+                const bool first = std::exchange(first_due, again || d.room() != shown);
+                if (first) {
                     s.first.push_back(ms);
                 } else {
                     s.steady.push_back(ms);
