@@ -218,13 +218,18 @@ void pintar_caixa(PaintContext& p, int) {
     }
 }
 
-void pintar_marca_gol(PaintContext& p, int) {
-    cairo_t* cr = p.cr;
+// The disc under a kick's mark in the score box, centred in its 40 x 40 picture.
+void disco_da_marca(cairo_t* cr, Colour cor, Colour aro) {
     cairo_translate(cr, 20, 20);
     oval(cr, 0, 0, 16, 16);
-    fill(cr, kLeadGreen);
+    fill(cr, cor);
     oval(cr, 0, 0, 16, 16);
-    stroke(cr, 0x1c5e2c, 2);
+    stroke(cr, aro, 2);
+}
+
+void pintar_marca_gol(PaintContext& p, int) {
+    cairo_t* cr = p.cr;
+    disco_da_marca(cr, kLeadGreen, 0x1c5e2c);
     caminho(cr, {{-7, 1}, {-2, 6}, {8, -6}});
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -233,11 +238,7 @@ void pintar_marca_gol(PaintContext& p, int) {
 
 void pintar_marca_errou(PaintContext& p, int) {
     cairo_t* cr = p.cr;
-    cairo_translate(cr, 20, 20);
-    oval(cr, 0, 0, 16, 16);
-    fill(cr, kOpponentRed);
-    oval(cr, 0, 0, 16, 16);
-    stroke(cr, 0x5e1010, 2);
+    disco_da_marca(cr, kOpponentRed, 0x5e1010);
     caminho(cr, {{-6, -6}, {6, 6}});
     caminho(cr, {{6, -6}, {-6, 6}});
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
