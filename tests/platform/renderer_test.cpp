@@ -233,10 +233,13 @@ TEST(Renderer, ABigPlacementsNextFramesArePaintedAheadAsTheyWouldBePaintedThen) 
     Target target;
     Renderer renderer(target.surface);
     renderer.render(turned(3));
-    // Until nothing more comes in from the background for a while.
-    std::size_t size = renderer.cache().size();
-    for (int quiet = 0, tries = 0; quiet < 50 && tries < 1000; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Until the background has painted something and then nothing more for half a second. The frame is drawn again
+    // only every 20 ms: drawn every 2, a slow painter's work ahead (under a sanitizer, on a busy machine) was dropped
+    // and asked again before it was done.
+    const std::size_t first = renderer.cache().size();
+    std::size_t size = first;
+    for (int quiet = 0, tries = 0; (quiet < 25 || size == first) && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         renderer.render(turned(3));
         quiet = renderer.cache().size() == size ? quiet + 1 : 0;
         size = renderer.cache().size();
