@@ -40,7 +40,7 @@ void PaintPool::paint(std::unique_lock<std::mutex>& lock, const std::shared_ptr<
     }
     lock.lock();
     job->state = PaintJob::State::painted;
-    if (job->ahead && era == ahead_era_) painted_ahead_.push_back(job);
+    if (job->ahead && era == ahead_era_) done_ahead_.push_back(job);
     painted_.notify_all();
 }
 
@@ -49,9 +49,16 @@ void PaintPool::work() {
     for (;;) {
         wanted_.wait(lock, [this] { return stop_ || !now_.empty() || !ahead_.empty(); });
         if (stop_) return;
-        std::deque<std::shared_ptr<PaintJob>>& queue = now_.empty() ? ahead_ : now_;
-        const std::shared_ptr<PaintJob> job = queue.front();
-        queue.pop_front();
+        std::shared_ptr<PaintJob> job;
+        if (!now_.empty()) {
+            job = now_.front();
+            now_.pop_front();
+        } else {
+            const auto soonest = std::min_element(ahead_.begin(), ahead_.end(),
+                                                  [](const auto& a, const auto& b) { return a->rank < b->rank; });
+            job = *soonest;
+            ahead_.erase(soonest);
+        }
         paint(lock, job);
     }
 }
@@ -70,16 +77,17 @@ void PaintPool::queue_now(const std::vector<std::shared_ptr<PaintJob>>& jobs) {
 
 void PaintPool::help_until(std::unique_lock<std::mutex>& lock, const std::shared_ptr<PaintJob>* first,
                            const std::shared_ptr<PaintJob>* last) {
-    // This thread paints with the workers; every job queued now is one of the asker's.
+    // This thread paints with the workers, until the jobs waited for are done and not a job longer; every job queued
+    // now is one of the asker's.
     for (;;) {
-        if (!now_.empty()) {
-            const std::shared_ptr<PaintJob> job = now_.front();
-            now_.pop_front();
-            paint(lock, job);
+        if (std::all_of(first, last, [](const auto& j) { return j->state == PaintJob::State::painted; })) return;
+        if (now_.empty()) {
+            painted_.wait(lock);
             continue;
         }
-        if (std::all_of(first, last, [](const auto& j) { return j->state == PaintJob::State::painted; })) return;
-        painted_.wait(lock);
+        const std::shared_ptr<PaintJob> job = now_.front();
+        now_.pop_front();
+        paint(lock, job);
     }
 }
 
@@ -93,7 +101,7 @@ void PaintPool::run_now(const std::vector<std::function<void()>>& tasks, const s
     if (tasks.size() == 1 || threads_.empty()) {
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             tasks[i]();
-            if (then) then(i);
+            if (then) then(i + 1);
         }
         return;
     }
@@ -109,20 +117,29 @@ void PaintPool::run_now(const std::vector<std::function<void()>>& tasks, const s
     }
     std::unique_lock lock(mutex_);
     queue_now(jobs);
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        // The tasks are taken in order, so the first ones are done first, and the workers go on with the rest.
-        help_until(lock, jobs.data() + i, jobs.data() + i + 1);
+    // The tasks are taken in order, so the first ones are done first, and the workers go on with the rest.
+    for (std::size_t done = 0; done < jobs.size();) {
+        help_until(lock, jobs.data() + done, jobs.data() + done + 1);
+        while (done < jobs.size() && jobs[done]->state == PaintJob::State::painted) ++done;
         if (!then) continue;
         lock.unlock();
-        then(i);
+        then(done);
         lock.lock();
     }
-    help_until(lock, jobs.data(), jobs.data() + jobs.size());
 }
 
 bool PaintPool::paint_ahead(const std::shared_ptr<PaintJob>& job) {
     std::lock_guard lock(mutex_);
-    if (threads_.empty() || ahead_.size() >= kMostAhead || job->state != PaintJob::State::fresh) return false;
+    if (threads_.empty() || job->state != PaintJob::State::fresh) return false;
+    if (ahead_.size() >= kMostAhead) {
+        // The latest queued of the highest rank gives way to a job that may be wanted sooner.
+        const auto latest = std::max_element(ahead_.rbegin(), ahead_.rend(),
+                                             [](const auto& a, const auto& b) { return a->rank < b->rank; });
+        if ((*latest)->rank <= job->rank) return false;
+        (*latest)->state = PaintJob::State::fresh;
+        done_ahead_.push_back(*latest);
+        ahead_.erase(std::next(latest).base());
+    }
     job->state = PaintJob::State::waiting_ahead;
     job->ahead = true;
     ahead_.push_back(job);
@@ -130,10 +147,10 @@ bool PaintPool::paint_ahead(const std::shared_ptr<PaintJob>& job) {
     return true;
 }
 
-std::vector<std::shared_ptr<PaintJob>> PaintPool::take_painted_ahead() {
+std::vector<std::shared_ptr<PaintJob>> PaintPool::take_done_ahead() {
     std::lock_guard lock(mutex_);
     std::vector<std::shared_ptr<PaintJob>> out;
-    out.swap(painted_ahead_);
+    out.swap(done_ahead_);
     std::erase_if(out, [](const auto& j) { return !j->ahead; });
     return out;
 }
@@ -142,7 +159,7 @@ void PaintPool::drop_ahead() {
     std::lock_guard lock(mutex_);
     for (const std::shared_ptr<PaintJob>& job : ahead_) job->state = PaintJob::State::fresh;
     ahead_.clear();
-    painted_ahead_.clear();
+    done_ahead_.clear();
     ahead_era_ += 1;
 }
 

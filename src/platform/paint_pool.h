@@ -22,6 +22,7 @@ struct PaintJob {
     std::string key;              // the asker's name for it
     std::function<Raster()> how;  // safe to call on any thread
     Sprite sprite;                // once painted
+    int rank = 0;                 // ahead, how soon it may be wanted: the lowest is painted first
 
     // The pool's, under its lock.
     enum class State : std::uint8_t { fresh, waiting_now, waiting_ahead, painting, painted };
@@ -45,13 +46,14 @@ class PaintPool {
     // is moved up; one being painted is waited for. Only one thread may ask for jobs now.
     void paint_now(const std::vector<std::shared_ptr<PaintJob>>& jobs);
     // Runs these now, on the workers and this thread, and returns when every one has run: work cut in parts that touch
-    // nothing in common. Once every task up to the i-th has run, `then(i)` is called on this thread while the
-    // workers go on with the rest.
+    // nothing in common. Each time more of the first tasks have run, `then(n)` is called on this thread with how many
+    // (the last time with them all) while the workers go on with the rest.
     void run_now(const std::vector<std::function<void()>>& tasks, const std::function<void(std::size_t)>& then = {});
-    // Queues a job to be painted when nothing is wanted now; false if it is not taken (no workers, or enough queued).
+    // Queues a job to be painted when nothing is wanted now, the lowest rank first; false if it is not taken (no
+    // workers, or enough queued of no higher rank). A job of higher rank may be given up for it.
     bool paint_ahead(const std::shared_ptr<PaintJob>& job);
-    // The jobs painted ahead since the last call, not asked for now since.
-    [[nodiscard]] std::vector<std::shared_ptr<PaintJob>> take_painted_ahead();
+    // The jobs ahead painted, or given up unpainted (left fresh), since the last call, not asked for now since.
+    [[nodiscard]] std::vector<std::shared_ptr<PaintJob>> take_done_ahead();
     // Forgets the jobs waiting ahead; those being painted are painted and then forgotten too.
     void drop_ahead();
 
@@ -68,8 +70,9 @@ class PaintPool {
     std::mutex mutex_;
     std::condition_variable wanted_;   // a job is queued, or the pool ends
     std::condition_variable painted_;  // a job is painted
-    std::deque<std::shared_ptr<PaintJob>> now_, ahead_;
-    std::vector<std::shared_ptr<PaintJob>> painted_ahead_;
+    std::deque<std::shared_ptr<PaintJob>> now_;
+    std::vector<std::shared_ptr<PaintJob>> ahead_;  // in the order queued
+    std::vector<std::shared_ptr<PaintJob>> done_ahead_;
     std::uint64_t ahead_era_ = 0;  // moves on when the jobs ahead are dropped
     bool stop_ = false;
     std::vector<std::thread> threads_;

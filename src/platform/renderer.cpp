@@ -12,8 +12,11 @@ namespace hfc {
 namespace {
 
 constexpr Colour kBars = 0x050b16;
-// Damage up to this many pixels is composited on this thread alone; more is cut into bands composited side by side.
+// Damage up to this many pixels is composited on this thread alone; more is cut into bands composited side by side,
+// a few for each thread, so that the first are shown while the rest are composited still.
 constexpr long kOneThreadPixels = 150'000;
+constexpr long kBandsPerThread = 4;
+constexpr int kFirstBandCuts = 4;
 
 std::uint8_t byte(double v) { return static_cast<std::uint8_t>(premultiplied::channel(v)); }
 
@@ -103,7 +106,7 @@ void Renderer::composite(std::uint32_t* pixels, int stride, PixelRect view, bool
     // The damaged rectangles do not overlap, so bands of them touch no pixel in common.
     long area = 0;
     for (const PixelRect& r : damage_.rects()) area += r.area();
-    const long parts = area <= kOneThreadPixels ? 1 : compose_.threads() + 1;
+    const long parts = area <= kOneThreadPixels ? 1 : (compose_.threads() + 1) * kBandsPerThread;
     pieces_.clear();
     for (const PixelRect& r : damage_.rects()) {
         const long bands = std::clamp((r.area() * parts + area - 1) / std::max(area, 1L), 1L, long{r.y1 - r.y0});
@@ -111,14 +114,14 @@ void Renderer::composite(std::uint32_t* pixels, int stride, PixelRect view, bool
             pieces_.push_back({r.x0, r.y0 + static_cast<int>((r.y1 - r.y0) * b / bands), r.x1,
                                r.y0 + static_cast<int>((r.y1 - r.y0) * (b + 1) / bands)});
     }
-    // Pieces in turn to each task, about as many pixels each.
-    std::vector<std::size_t> ends;
-    long done = 0;
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        done += pieces_[i].area();
-        if (done * parts >= area * static_cast<long>(ends.size() + 1) || i + 1 == pieces_.size()) ends.push_back(i + 1);
+    // Nothing is shown before the first band is composited: it is cut finer still.
+    if (parts > 1 && pieces_.front().y1 - pieces_.front().y0 >= kFirstBandCuts) {
+        const PixelRect first = pieces_.front();
+        pieces_.erase(pieces_.begin());
+        for (int c = kFirstBandCuts - 1; c >= 0; --c)
+            pieces_.insert(pieces_.begin(), {first.x0, first.y0 + (first.y1 - first.y0) * c / kFirstBandCuts, first.x1,
+                                             first.y0 + (first.y1 - first.y0) * (c + 1) / kFirstBandCuts});
     }
-    if (ends.empty()) return;
     const auto draw = [this, pixels, stride, view](std::size_t first, std::size_t last) {
         Canvas canvas(pixels, width_, height_, stride);
         for (std::size_t i = first; i < last; ++i) {
@@ -131,13 +134,18 @@ void Renderer::composite(std::uint32_t* pixels, int stride, PixelRect view, bool
                 if (d.bounds.overlaps(r)) put(canvas, d);
         }
     };
+    // A piece to each task, or all to one when they are few pixels.
     std::vector<std::function<void()>> tasks;
-    for (std::size_t t = 0; t < ends.size(); ++t) {
-        const std::size_t first = t == 0 ? 0 : ends[t - 1], last = ends[t];
-        tasks.emplace_back([draw, first, last] { draw(first, last); });
-    }
+    if (parts == 1) tasks.emplace_back([this, draw] { draw(0, pieces_.size()); });
+    for (std::size_t i = 0; parts > 1 && i < pieces_.size(); ++i) tasks.emplace_back([draw, i] { draw(i, i + 1); });
     std::function<void(std::size_t)> then;
-    if (show_as_drawn) then = [this, &ends](std::size_t t) { show_pieces(t == 0 ? 0 : ends[t - 1], ends[t]); };
+    std::size_t shown = 0;
+    if (show_as_drawn)
+        then = [this, &shown, parts](std::size_t ready) {
+            const std::size_t upto = parts == 1 ? pieces_.size() : ready;
+            show_pieces(shown, upto);
+            shown = upto;
+        };
     compose_.run_now(tasks, then);
 }
 
@@ -145,7 +153,12 @@ void Renderer::show_pieces(std::size_t first, std::size_t last) {
     std::vector<SDL_Rect> rects;
     for (std::size_t i = first; i < last; ++i) {
         const PixelRect& r = pieces_[i];
-        rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+        // A band goes with the one above it, cut from the same rectangle.
+        if (!rects.empty() && rects.back().x == r.x0 && rects.back().w == r.x1 - r.x0 &&
+            rects.back().y + rects.back().h == r.y0)
+            rects.back().h += r.y1 - r.y0;
+        else
+            rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
     }
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }

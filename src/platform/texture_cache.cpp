@@ -15,9 +15,9 @@ constexpr std::uint64_t kSweepFrames = 60;
 // Pictures up to this many pixels are placed by resampling their upright texture (a figure's frame is some 9,000 in a
 // 1280 x 720 window); bigger ones are painted placed, which is slower and sharper.
 constexpr long kResampledPixels = 40'000;
-// kBackdropPixels, kAsidePixels and kAheadPixels are pixels of a 1280 x 720 window, which shows the view at this scale;
-// in a bigger window they are as many times more as its pixels are, so that a picture is kept and painted ahead alike
-// at every size.
+// kResampledPixels, kBackdropPixels, kAsidePixels and kAheadPixels are pixels of a 1280 x 720 window, which shows the
+// view at this scale; in a bigger window they are as many times more as its pixels are, so that a picture is kept and
+// painted ahead alike at every size.
 constexpr double kBaseScale = 1.28;
 // Backdrops let go of are put aside for a while rather than destroyed: a scene lets go of the match room's textures,
 // and painting the room's backdrop again on the way back would cost that frame several frames' time. A picture this
@@ -46,8 +46,12 @@ std::string upright_key(const FrameWants::Upright& w) {
     return frame_key(*w.picture, w.frame) + "@" + number_key(w.scale);
 }
 
+std::string placement_key(Vec2 scale, double angle) {
+    return number_key(scale.x) + "," + number_key(scale.y) + "/" + number_key(angle);
+}
+
 std::string placed_key(const Picture& picture, int frame, Vec2 scale, double angle) {
-    return frame_key(picture, frame) + "@" + number_key(scale.x) + "," + number_key(scale.y) + "/" + number_key(angle);
+    return frame_key(picture, frame) + "@" + placement_key(scale, angle);
 }
 
 std::string text_key(const DrawText& text, double scale) {
@@ -68,6 +72,32 @@ std::shared_ptr<PaintJob> job(std::string key, std::function<Raster()> how) {
     j->key = std::move(key);
     j->how = std::move(how);
     return j;
+}
+
+// The frames to paint ahead of one painted, with how soon each may be shown (1 soonest).
+std::vector<std::pair<int, int>> frames_after(const Picture& picture, int frame) {
+    std::vector<std::pair<int, int>> after;
+    const auto add = [&after, frame](int f, int rank) {
+        if (f != frame && std::none_of(after.begin(), after.end(), [f](const auto& a) { return a.first == f; }))
+            after.emplace_back(f, rank);
+    };
+    const int n = picture.poses, turns = picture.facings;
+    if (n < 1 || turns < 1 || picture.frames % (n * turns) != 0) {
+        // The frames after before those before: an animation plays on.
+        for (int k = 1; k <= kFramesAhead; ++k)
+            for (const int f : {frame + k, frame - k})
+                if (f >= 0 && f < picture.frames) add(f, k);
+        return after;
+    }
+    // A figure runs on through his poses, round to the first, and may turn either way as he does.
+    const int pose = frame % n, facing = frame / n % turns, man = frame / (n * turns);
+    const auto at = [&](int p, int t) {
+        return (((p % n) + n) % n) + n * ((((t % turns) + turns) % turns) + turns * man);
+    };
+    for (int k = 1; k <= kFramesAhead; ++k)
+        for (const int f : {at(pose + k, facing), at(pose + k - 1, facing + 1), at(pose + k - 1, facing - 1)})
+            add(f, k);
+    return after;
 }
 
 }  // namespace
@@ -107,13 +137,14 @@ struct TextureCache::Batch {
 CachedTexture TextureCache::keep(Sprite sprite, double scale) const { return {std::move(sprite), scale, frame_}; }
 
 void TextureCache::collect() {
-    for (const std::shared_ptr<PaintJob>& j : pool_.take_painted_ahead()) {
+    for (const std::shared_ptr<PaintJob>& j : pool_.take_done_ahead()) {
         auto it = ahead_.find(j->key);
         if (it == ahead_.end() || it->second.job != j) continue;
         const double scale = it->second.scale;
         Textures& into = *it->second.into;
         ahead_.erase(it);
-        if (find_in(into, j->key) == into.end()) into.emplace(j->key, keep(std::move(j->sprite), scale));
+        if (j->state == PaintJob::State::painted && find_in(into, j->key) == into.end())
+            into.emplace(j->key, keep(std::move(j->sprite), scale));
     }
 }
 
@@ -153,12 +184,18 @@ std::shared_ptr<PaintJob> TextureCache::take_ahead(const std::string& key) {
     return j;
 }
 
-bool TextureCache::place_now(const FrameWants::Placed& w, const std::string& key) {
-    std::string picture = frame_key(*w.picture, w.frame);
-    const bool now = placed_last_.count(key) != 0 || placed_last_.count(picture) == 0;
-    placed_now_.insert(key);
+TextureCache::Placing TextureCache::how_to_place(const FrameWants::Placed& w, const std::string& key) const {
+    if (placed_last_.count(key) != 0 || placed_last_.count(std::string(w.picture->name)) == 0) return Placing::now;
+    if (placed_last_.count(std::string(w.picture->name) + "@" + placement_key(w.scale, w.angle)) != 0)
+        return Placing::soon;
+    return Placing::from_upright;
+}
+
+void TextureCache::note_placed(const FrameWants::Placed& w, const std::string& key) {
+    std::string picture(w.picture->name);
+    placed_now_.insert(picture + "@" + placement_key(w.scale, w.angle));
     placed_now_.insert(std::move(picture));
-    return now;
+    placed_now_.insert(key);
 }
 
 void TextureCache::ask_ahead(Textures& into, const std::string& key, double scale, std::function<Raster()> how) {
@@ -175,13 +212,11 @@ void TextureCache::ask_ahead(Textures& into, const std::string& key, double scal
 void TextureCache::paint_ahead(const Picture& picture, int frame, double scale,
                                const std::function<FrameJob(int frame)>& at) {
     if (raster_pixels(picture, scale) > at_size(kAheadPixels)) return;
-    for (int k = 1; k <= 2 * kFramesAhead; ++k) {
-        // Nearest first, the frames after before those before: an animation plays on, a figure turns either way.
-        const int f = frame + (k % 2 == 1 ? (k + 1) / 2 : -k / 2);
-        if (f < 0 || f >= picture.frames) continue;
+    for (const auto& [f, rank] : frames_after(picture, frame)) {
         auto [key, how] = at(f);
         if (ahead_.count(key) || find_picture(key) != pictures_.end()) continue;
         auto j = job(key, std::move(how));
+        j->rank = rank;
         if (!pool_.paint_ahead(j)) break;
         ahead_.emplace(std::move(key), Ahead{std::move(j), scale, &pictures_});
     }
@@ -215,20 +250,27 @@ void TextureCache::prepare(const FrameWants& wants) {
     Batch first;
     for (const FrameWants::Upright& w : wants.upright) add_upright(first, w);
     // Placements are painted after their upright pictures, which a small one is resampled from.
-    std::vector<std::pair<std::string, const FrameWants::Placed*>> now;
+    std::vector<std::pair<std::string, const FrameWants::Placed*>> now, later;
     std::vector<FrameWants::Upright> bases;
     bases.reserve(wants.placed.size());
+    const auto wanted = [&now, &later](const std::string& key) {
+        const auto is = [&key](const auto& n) { return n.first == key; };
+        return std::any_of(now.begin(), now.end(), is) || std::any_of(later.begin(), later.end(), is);
+    };
     for (const FrameWants::Placed& w : wants.placed) {
         std::string key = placed_key(*w.picture, w.frame, w.scale, w.angle);
-        if (find_picture(key) != pictures_.end() ||
-            std::any_of(now.begin(), now.end(), [&key](const auto& n) { return n.first == key; }))
-            continue;
+        const Placing placing = how_to_place(w, key);
+        note_placed(w, key);
+        if (find_picture(key) != pictures_.end() || wanted(key)) continue;
         const double step = std::max(std::abs(w.scale.x), std::abs(w.scale.y));
         bases.push_back({w.picture, w.frame, scale_step(step / w.view_scale) * w.view_scale});
-        const bool paint_now = place_now(w, key);
-        if (!paint_now || raster_pixels(*w.picture, bases.back().scale) <= kResampledPixels)
-            add_upright(first, bases.back());
-        if (paint_now) now.emplace_back(std::move(key), &w);
+        const bool small = raster_pixels(*w.picture, bases.back().scale) <= at_size(kResampledPixels);
+        if (placing != Placing::now || small) add_upright(first, bases.back());
+        // A big one is dear to draw from its upright picture, which is not kept: it is painted now all the same.
+        if (placing == Placing::now || (placing == Placing::soon && !small))
+            now.emplace_back(std::move(key), &w);
+        else if (placing == Placing::soon)
+            later.emplace_back(std::move(key), &w);
     }
     for (const DrawText* t : wants.texts) {
         std::string key = text_key(*t, wants.text_scale);
@@ -240,30 +282,42 @@ void TextureCache::prepare(const FrameWants& wants) {
     }
     first.run(pool_, *this);
 
+    const auto resampled_base = [this](const FrameWants::Placed& w) -> const CachedTexture* {
+        const double step = std::max(std::abs(w.scale.x), std::abs(w.scale.y));
+        auto base = pictures_.find(upright_key({w.picture, w.frame, scale_step(step / w.view_scale) * w.view_scale}));
+        if (base == pictures_.end() ||
+            base->second.sprite.pixel_count() > static_cast<std::size_t>(at_size(kResampledPixels)))
+            return nullptr;
+        return &base->second;
+    };
     Batch second;
     std::vector<const FrameWants::Placed*> ahead_placed;
     for (const auto& [key, placed] : now) {
         const FrameWants::Placed* w = placed;  // a lambda may capture a variable, not a binding
-        const double step = std::max(std::abs(w->scale.x), std::abs(w->scale.y));
-        const double base_scale = scale_step(step / w->view_scale) * w->view_scale;
-        auto base = pictures_.find(upright_key({w->picture, w->frame, base_scale}));
         std::function<Raster()> how;
-        const bool resampled =
-            base != pictures_.end() && base->second.sprite.pixel_count() <= static_cast<std::size_t>(kResampledPixels);
-        if (resampled) {
-            const CachedTexture* b = &base->second;
+        if (const CachedTexture* b = resampled_base(*w)) {
             how = [b, w] { return place_raster(b->sprite.raster(), b->painted_scale, w->scale, w->angle); };
         } else {
             how = [w] { return paint_picture_placed(*w->picture, w->frame, w->scale, w->angle); };
+            // A placement painted whole (a big one, turned) is as dear as its upright picture: its next frames in
+            // the same placement are painted ahead too.
+            ahead_placed.push_back(w);
         }
         std::shared_ptr<PaintJob> named = take_ahead(key);
-        second.paintings.push_back({key, &pictures_, step, {named ? named : job(key, std::move(how))}});
-        // A placement painted whole (a figure turned as he falls) is as dear as its upright picture: its next frames
-        // in the same placement are painted ahead too.
-        if (!resampled) ahead_placed.push_back(w);
+        second.paintings.push_back(
+            {key, &pictures_, std::max(std::abs(w->scale.x), std::abs(w->scale.y)), {named ? named : job(key, how)}});
     }
     second.run(pool_, *this);
     for (const FrameWants::Placed* w : ahead_placed) paint_ahead(*w);
+    // A small picture playing on where it stands is resampled beside the frames to come, and drawn from its upright
+    // texture until then.
+    for (const auto& [key, w] : later) {
+        const CachedTexture* b = resampled_base(*w);
+        if (!b) continue;
+        ask_ahead(pictures_, key, std::max(std::abs(w->scale.x), std::abs(w->scale.y)),
+                  [base = std::make_shared<const Raster>(b->sprite.raster()), painted = b->painted_scale,
+                   scale = w->scale, angle = w->angle] { return place_raster(*base, painted, scale, angle); });
+    }
 
     for (const FrameWants::Upright& w : wants.ahead_upright)
         ask_ahead(pictures_, upright_key(w), w.scale, [w] { return paint_picture(*w.picture, w.frame, w.scale); });

@@ -65,8 +65,9 @@ class TextureCache {
     // Paints what a frame wants and the cache lacks, side by side on the paint pool and the biggest pictures in
     // bands; then, in the background, what the room is about to draw and the few frames that follow each picture
     // painted (a big placement's in the same placement), since animations play their frames in order. A placement is
-    // painted once when it is new or has stayed for two frames; one that changes every frame (a turning wheel) is drawn
-    // from its upright texture instead.
+    // painted once when its picture is new or it stays where it was placed, and beside the frames to come when its
+    // picture plays on there; one that changes every frame (a turning wheel, a figure running up the pitch and
+    // growing as he comes) is drawn from its upright texture instead, as a placement is until it is painted.
     void prepare(const FrameWants& wants);
 
     // The textures, painted here if prepare() did not (a picture's is painted upright at `scale`).
@@ -95,8 +96,12 @@ class TextureCache {
     [[nodiscard]] std::shared_ptr<PaintJob> take_ahead(const std::string& key);
     // Adds to the batch the painting of a picture upright, unless it is kept or already in it.
     void add_upright(Batch& batch, const FrameWants::Upright& w);
-    // Whether a placement is to be painted now, and notes that it was asked for.
-    bool place_now(const FrameWants::Placed& w, const std::string& key);
+    // When a placement is painted: now, beside the frames to come, or not while it changes, by what was placed the
+    // frame before.
+    enum class Placing : std::uint8_t { now, soon, from_upright };
+    [[nodiscard]] Placing how_to_place(const FrameWants::Placed& w, const std::string& key) const;
+    // Notes that a placement, its picture and its picture in that placement were placed this frame.
+    void note_placed(const FrameWants::Placed& w, const std::string& key);
     // Queues the frames on either side of one painted, unless its picture is too big to paint ahead: `at` names a
     // frame's texture and how it is painted.
     using FrameJob = std::pair<std::string, std::function<Raster()>>;

@@ -20,6 +20,10 @@ struct Picture {
     PaintFn paint = nullptr;
     Shape shape;                      // in picture units relative to the origin; used for every frame ...
     std::vector<Shape> frame_shapes;  // ... unless a frame has its own
+    // A turning figure's frames: its `poses` poses in one facing, then in the next of `facings` round a circle, then
+    // the next man's; 0 where frames simply follow each other. What is painted ahead of a frame follows on from it.
+    int poses = 0;
+    int facings = 0;
 
     [[nodiscard]] const Shape& shape_of(int frame) const {
         if (frame >= 0 && frame < static_cast<int>(frame_shapes.size())) return frame_shapes[frame];

@@ -49,7 +49,7 @@ TEST(PaintPool, PaintsNowWhatIsAskedAndAheadWhatIsQueued) {
         if (!queued) continue;
         std::vector<std::shared_ptr<PaintJob>> painted;
         for (int tries = 0; tries < 2000 && painted.empty(); ++tries) {
-            painted = pool.take_painted_ahead();
+            painted = pool.take_done_ahead();
             if (painted.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         // The job asked for now is the asker's, not one painted ahead.
@@ -58,8 +58,9 @@ TEST(PaintPool, PaintsNowWhatIsAskedAndAheadWhatIsQueued) {
     }
 }
 
-// Work cut in parts runs on every thread, and each part is handed on in order once it and those before it are done.
-TEST(PaintPool, RunsPartsNowAndHandsEachOnInOrder) {
+// Work cut in parts runs on every thread, and the parts are handed on in order, as many at a time as are done from the
+// first on, each once.
+TEST(PaintPool, RunsPartsNowAndHandsThemOnInOrder) {
     for (int workers : {0, 3}) {
         PaintPool pool(workers);
         std::vector<std::atomic<bool>> done(24);
@@ -70,14 +71,64 @@ TEST(PaintPool, RunsPartsNowAndHandsEachOnInOrder) {
                 done[i] = true;
             });
         std::vector<std::size_t> handed;
-        pool.run_now(tasks, [&](std::size_t i) {
-            for (std::size_t k = 0; k <= i; ++k) EXPECT_TRUE(done[k]) << k << " before " << i;
-            handed.push_back(i);
+        pool.run_now(tasks, [&](std::size_t n) {
+            for (std::size_t k = 0; k < n; ++k) EXPECT_TRUE(done[k]) << k << " before " << n;
+            handed.push_back(n);
         });
         for (std::size_t i = 0; i < done.size(); ++i) EXPECT_TRUE(done[i]) << i;
-        ASSERT_EQ(handed.size(), done.size()) << workers << " workers";
-        for (std::size_t i = 0; i < handed.size(); ++i) EXPECT_EQ(handed[i], i);
+        ASSERT_FALSE(handed.empty()) << workers << " workers";
+        EXPECT_EQ(handed.back(), done.size()) << workers << " workers";
+        for (std::size_t i = 1; i < handed.size(); ++i) EXPECT_GT(handed[i], handed[i - 1]) << workers << " workers";
+        if (workers == 0) {
+            EXPECT_EQ(handed.size(), done.size());
+        }
     }
+}
+
+// Jobs ahead are painted soonest wanted first, and when enough are queued one wanted later gives way, handed back
+// unpainted.
+TEST(PaintPool, JobsAheadGoSoonestFirstAndTheLatestGiveWay) {
+    PaintPool pool(1);
+    std::atomic<bool> open{false};
+    auto gate = std::make_shared<PaintJob>();
+    gate->key = "gate";
+    gate->how = [&open] {
+        while (!open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Raster{};
+    };
+    ASSERT_TRUE(pool.paint_ahead(gate));
+    while (gate->state != PaintJob::State::painting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::vector<std::shared_ptr<PaintJob>> late;
+    for (int f = 0;; ++f) {
+        auto j = figure_job(f);
+        j->rank = 5;
+        if (!pool.paint_ahead(j)) break;
+        late.push_back(j);
+    }
+    ASSERT_GT(late.size(), 2u);
+    auto soon = figure_job(100), sooner = figure_job(101), same = figure_job(102);
+    soon->rank = 2;
+    sooner->rank = 1;
+    same->rank = 5;
+    EXPECT_TRUE(pool.paint_ahead(soon));
+    EXPECT_TRUE(pool.paint_ahead(sooner));
+    EXPECT_FALSE(pool.paint_ahead(same));
+    std::vector<std::shared_ptr<PaintJob>> done = pool.take_done_ahead();
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0], late[late.size() - 1]);
+    EXPECT_EQ(done[1], late[late.size() - 2]);
+    for (const auto& j : done) EXPECT_EQ(j->state, PaintJob::State::fresh);
+    open = true;
+    done.clear();
+    for (int tries = 0; tries < 5000 && done.size() < late.size() + 1; ++tries) {
+        for (auto& j : pool.take_done_ahead()) done.push_back(j);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(done.size(), late.size() + 1);
+    EXPECT_EQ(done[0], gate);
+    EXPECT_EQ(done[1], sooner);
+    EXPECT_EQ(done[2], soon);
+    for (std::size_t i = 3; i < done.size(); ++i) EXPECT_EQ(done[i], late[i - 3]);
 }
 
 TEST(PaintPool, JobsDroppedAheadAreNotHandedBack) {
@@ -90,7 +141,7 @@ TEST(PaintPool, JobsDroppedAheadAreNotHandedBack) {
     pool.drop_ahead();
     // One may have been under way; nothing painted before or after the drop comes back.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(pool.take_painted_ahead().empty());
+    EXPECT_TRUE(pool.take_done_ahead().empty());
     // A dropped job can be asked for again.
     pool.paint_now({queued.back()});
     EXPECT_EQ(queued.back()->state, PaintJob::State::painted);

@@ -219,38 +219,89 @@ TEST(Renderer, APictureOrTextNamedAheadIsPaintedBeforeItIsDrawn) {
     }
 }
 
-// A big placement painted for a frame (a figure turned as he falls) has its next frames in the same placement painted
-// in the background, as an upright picture has: the next frame is drawn from them, as it would be painted then.
-TEST(Renderer, ABigPlacementsNextFramesArePaintedAheadAsTheyWouldBePaintedThen) {
-    const Picture& figure = pictures::figura(Shirt::own, Anim::running);
-    const auto turned = [&](int frame) {
-        FrameOutput f;
-        f.view = Box{{0, 0}, {1000, 562}};
-        f.draw.rect(Box{{0, 0}, {1000, 562}}, 0xd0e0f0);
-        f.draw.picture(figure, frame, {500, 300}, {12, 12}, 315);
-        return f;
-    };
-    Target target;
-    Renderer renderer(target.surface);
-    renderer.render(turned(3));
-    // Until the background has painted something and then nothing more for half a second. The frame is drawn again
-    // only every 20 ms: drawn every 2, a slow painter's work ahead (under a sanitizer, on a busy machine) was dropped
-    // and asked again before it was done.
+// Draws a frame again every 20 ms until the background has painted something and then nothing more for half a
+// second: drawn every 2, a slow painter's work ahead (under a sanitizer, on a busy machine) was dropped and asked
+// again before it was done. The number of textures then.
+std::size_t settle(Renderer& renderer, const FrameOutput& f) {
     const std::size_t first = renderer.cache().size();
     std::size_t size = first;
     for (int quiet = 0, tries = 0; (quiet < 25 || size == first) && tries < 500; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        renderer.render(turned(3));
+        renderer.render(f);
         quiet = renderer.cache().size() == size ? quiet + 1 : 0;
         size = renderer.cache().size();
     }
-    renderer.render(turned(4));
-    EXPECT_EQ(renderer.cache().size(), size) << "the next frame was painted ahead";
+    return size;
+}
 
-    Target fresh;
-    Renderer direct(fresh.surface);
-    direct.render(turned(4));
-    EXPECT_EQ(target.pixels(), fresh.pixels());
+FrameOutput figure_frame(const Picture& figure, int frame, Vec2 scale = {1, 1}, double angle = 0) {
+    FrameOutput f;
+    f.view = Box{{0, 0}, {1000, 562}};
+    f.draw.rect(Box{{0, 0}, {1000, 562}}, 0xd0e0f0);
+    f.draw.picture(figure, frame, {500, 300}, scale, angle);
+    return f;
+}
+
+// What is painted ahead of a frame is what may come next, as it would be painted then: a big placement's next frame
+// in the same placement (a figure turned as he falls), a running figure's next pose round to his first, and the pose
+// after in the facing beside his, round the circle of facings, as he turns while he runs.
+TEST(Renderer, WhatMayComeNextIsPaintedAheadAsItWouldBePaintedThen) {
+    const Picture& figure = pictures::figura(Shirt::own, Anim::running);
+    const int poses = figure.poses, last = poses - 1;
+    struct Case {
+        const char* what;
+        int from, to;
+        Vec2 scale;
+        double angle;
+    };
+    const Case cases[] = {
+        {"a big placement's next frame", 3, 4, {12, 12}, 315},
+        {"the next pose round to the first",
+         pictures::quadro_figura(Anim::running, 0, 2, last),
+         pictures::quadro_figura(Anim::running, 0, 2, 0),
+         {1, 1},
+         0},
+        {"the next pose in the facing beside, round the circle",
+         pictures::quadro_figura(Anim::running, 1, 7, 2),
+         pictures::quadro_figura(Anim::running, 1, 0, 3),
+         {1, 1},
+         0},
+    };
+    for (const Case& c : cases) {
+        Target target;
+        Renderer renderer(target.surface);
+        renderer.render(figure_frame(figure, c.from, c.scale, c.angle));
+        const std::size_t size = settle(renderer, figure_frame(figure, c.from, c.scale, c.angle));
+        renderer.render(figure_frame(figure, c.to, c.scale, c.angle));
+        EXPECT_EQ(renderer.cache().size(), size) << c.what << " was painted ahead";
+
+        Target fresh;
+        Renderer direct(fresh.surface);
+        direct.render(figure_frame(figure, c.to, c.scale, c.angle));
+        EXPECT_EQ(target.pixels(), fresh.pixels()) << c.what;
+    }
+}
+
+// A small picture that plays on where it stands (a shadow cast by a man at his mark, a figure between two painted
+// sizes) is drawn from its upright texture on the frame it steps on, and then from its own placed texture, painted in
+// the background as it is painted at once for a picture that is new.
+TEST(Renderer, ASmallPictureThatPlaysOnInPlaceIsPlacedInTheBackground) {
+    const Picture& figure = pictures::figura(Shirt::own, Anim::standing);
+    for (const auto& [scale, angle] : {std::pair{Vec2{1, 1}, 315.0}, std::pair{Vec2{1.3, 1.3}, 0.0}}) {
+        Target target;
+        Renderer renderer(target.surface);
+        renderer.render(figure_frame(figure, 0, scale, angle));
+        renderer.render(figure_frame(figure, 0, scale, angle));
+        renderer.render(figure_frame(figure, 1, scale, angle));
+        const std::vector<Uint32> direct = target.pixels();
+        settle(renderer, figure_frame(figure, 1, scale, angle));
+
+        Target fresh;
+        Renderer placed(fresh.surface);
+        placed.render(figure_frame(figure, 1, scale, angle));
+        EXPECT_EQ(target.pixels(), fresh.pixels()) << "angle " << angle;
+        EXPECT_NE(direct, fresh.pixels()) << "angle " << angle << ": the frame it stepped on was drawn directly";
+    }
 }
 
 }  // namespace

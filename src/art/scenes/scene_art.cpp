@@ -86,7 +86,9 @@ const TabelaFiguras& figuras() {
                                        frame_count(anim) * kSectors * kHomens,
                                        fns[i],
                                        box_shape(size, origin),
-                                       {}});
+                                       {},
+                                       frame_count(anim),
+                                       kSectors});
         }
         return out;
     }();
