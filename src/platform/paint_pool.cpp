@@ -7,6 +7,8 @@ namespace hfc {
 namespace {
 
 constexpr std::size_t kMostAhead = 96;
+// Workers kept from painting ahead, free for what a frame wants now: a job ahead, once begun, is painted to its end.
+constexpr int kKeptForNow = 2;
 
 }  // namespace
 
@@ -15,7 +17,7 @@ int PaintPool::workers_for_this_machine(int most) {
     return std::clamp(cores - 1, 0, most);
 }
 
-PaintPool::PaintPool(int workers) {
+PaintPool::PaintPool(int workers) : most_painting_ahead_(std::max(1, workers - kKeptForNow)) {
     for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -47,7 +49,9 @@ void PaintPool::paint(std::unique_lock<std::mutex>& lock, const std::shared_ptr<
 void PaintPool::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wanted_.wait(lock, [this] { return stop_ || !now_.empty() || !ahead_.empty(); });
+        wanted_.wait(lock, [this] {
+            return stop_ || !now_.empty() || (!ahead_.empty() && painting_ahead_ < most_painting_ahead_);
+        });
         if (stop_) return;
         std::shared_ptr<PaintJob> job;
         if (!now_.empty()) {
@@ -59,7 +63,10 @@ void PaintPool::work() {
             job = *soonest;
             ahead_.erase(soonest);
         }
+        const bool ahead = job->ahead;
+        painting_ahead_ += ahead ? 1 : 0;
         paint(lock, job);
+        painting_ahead_ -= ahead ? 1 : 0;
     }
 }
 

@@ -74,6 +74,8 @@ class PaintPool {
     std::vector<std::shared_ptr<PaintJob>> ahead_;  // in the order queued
     std::vector<std::shared_ptr<PaintJob>> done_ahead_;
     std::uint64_t ahead_era_ = 0;  // moves on when the jobs ahead are dropped
+    int painting_ahead_ = 0;       // workers painting a job ahead
+    int most_painting_ahead_;
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };

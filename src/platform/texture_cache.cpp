@@ -185,8 +185,10 @@ std::shared_ptr<PaintJob> TextureCache::take_ahead(const std::string& key) {
 }
 
 TextureCache::Placing TextureCache::how_to_place(const FrameWants::Placed& w, const std::string& key) const {
-    if (placed_last_.count(key) != 0 || placed_last_.count(std::string(w.picture->name)) == 0) return Placing::now;
-    if (placed_last_.count(std::string(w.picture->name) + "@" + placement_key(w.scale, w.angle)) != 0)
+    // Nothing placed the frame before: a room's first frame shows every placement as painted.
+    if (placed_last_.count(key) != 0 || placed_last_.empty()) return Placing::now;
+    const std::string picture(w.picture->name);
+    if (placed_last_.count(picture) == 0 || placed_last_.count(picture + "@" + placement_key(w.scale, w.angle)) != 0)
         return Placing::soon;
     return Placing::from_upright;
 }

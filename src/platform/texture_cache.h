@@ -65,9 +65,10 @@ class TextureCache {
     // Paints what a frame wants and the cache lacks, side by side on the paint pool and the biggest pictures in
     // bands; then, in the background, what the room is about to draw and the few frames that follow each picture
     // painted (a big placement's in the same placement), since animations play their frames in order. A placement is
-    // painted once when its picture is new or it stays where it was placed, and beside the frames to come when its
-    // picture plays on there; one that changes every frame (a turning wheel, a figure running up the pitch and
-    // growing as he comes) is drawn from its upright texture instead, as a placement is until it is painted.
+    // painted once: now when it stays where it was placed, or on the first frame after a release (a room's first),
+    // and beside the frames to come when its picture is new or plays on there (a big one now all the same); one that
+    // changes every frame (a turning wheel, a figure running up the pitch and growing as he comes) is drawn from its
+    // upright texture instead, as a placement is until it is painted.
     void prepare(const FrameWants& wants);
 
     // The textures, painted here if prepare() did not (a picture's is painted upright at `scale`).

@@ -131,6 +131,33 @@ TEST(PaintPool, JobsAheadGoSoonestFirstAndTheLatestGiveWay) {
     for (std::size_t i = 3; i < done.size(); ++i) EXPECT_EQ(done[i], late[i - 3]);
 }
 
+// A job ahead, once begun, runs to its end: two workers never take one, so that what a frame wants now finds them
+// free.
+TEST(PaintPool, TwoWorkersStayFreeOfJobsAhead) {
+    PaintPool pool(4);
+    std::atomic<bool> open{false};
+    std::vector<std::shared_ptr<PaintJob>> gates;
+    for (int i = 0; i < 4; ++i) {
+        auto gate = std::make_shared<PaintJob>();
+        gate->key = "gate " + std::to_string(i);
+        gate->how = [&open] {
+            while (!open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return Raster{};
+        };
+        ASSERT_TRUE(pool.paint_ahead(gate));
+        gates.push_back(gate);
+    }
+    const auto painting = [&gates] {
+        return std::count_if(gates.begin(), gates.end(),
+                             [](const auto& g) { return g->state == PaintJob::State::painting; });
+    };
+    for (int tries = 0; tries < 2000 && painting() < 2; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(painting(), 2);
+    open = true;
+}
+
 TEST(PaintPool, JobsDroppedAheadAreNotHandedBack) {
     PaintPool pool(1);
     std::vector<std::shared_ptr<PaintJob>> queued;
