@@ -12,9 +12,12 @@ namespace hfc {
 namespace {
 
 constexpr Colour kBars = 0x050b16;
-// Damage up to this many pixels is composited on this thread alone; more is cut into bands composited side by side,
-// a few for each thread, so that the first are shown while the rest are composited still.
-constexpr long kOneThreadPixels = 150'000;
+// Compositing work is counted in pixels blended, a turned or stretched draw's pixel as kPlacedCost of them. Work up
+// to kOneThreadWork is composited on this thread alone; more is cut into bands of some kBandWork composited side by
+// side, up to a few for each thread, so that the first are shown while the rest are composited still.
+constexpr long kPlacedCost = 8;
+constexpr long kOneThreadWork = 150'000;
+constexpr long kBandWork = 75'000;
 constexpr long kBandsPerThread = 4;
 constexpr int kFirstBandCuts = 4;
 
@@ -106,7 +109,13 @@ void Renderer::composite(std::uint32_t* pixels, int stride, PixelRect view, bool
     // The damaged rectangles do not overlap, so bands of them touch no pixel in common.
     long area = 0;
     for (const PixelRect& r : damage_.rects()) area += r.area();
-    const long parts = area <= kOneThreadPixels ? 1 : (compose_.threads() + 1) * kBandsPerThread;
+    long work = area;
+    for (const Draw& d : draws_)
+        if (d.kind == Draw::Kind::transform)
+            for (const PixelRect& r : damage_.rects()) work += (kPlacedCost - 1) * d.bounds.meet(r).area();
+    const long parts = work <= kOneThreadWork
+                           ? 1
+                           : std::min((work + kBandWork - 1) / kBandWork, (compose_.threads() + 1) * kBandsPerThread);
     pieces_.clear();
     for (const PixelRect& r : damage_.rects()) {
         const long bands = std::clamp((r.area() * parts + area - 1) / std::max(area, 1L), 1L, long{r.y1 - r.y0});

@@ -229,6 +229,10 @@ void TextureCache::paint_ahead(const FrameWants::Upright& w) {
         const FrameWants::Upright next{w.picture, f, w.scale};
         return FrameJob{upright_key(next), [next] { return paint_picture(*next.picture, next.frame, next.scale); }};
     });
+    if (!w.picture->next) return;
+    const FrameWants::Upright next{w.picture->next, 0, w.scale};
+    ask_ahead(pictures_, upright_key(next), next.scale,
+              [next] { return paint_picture(*next.picture, next.frame, next.scale); });
 }
 
 void TextureCache::paint_ahead(const FrameWants::Placed& w) {

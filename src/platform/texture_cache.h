@@ -63,8 +63,9 @@ class TextureCache {
     explicit TextureCache(int workers = PaintPool::workers_for_this_machine()) : pool_(workers) {}
 
     // Paints what a frame wants and the cache lacks, side by side on the paint pool and the biggest pictures in
-    // bands; then, in the background, what the room is about to draw and the few frames that follow each picture
-    // painted (a big placement's in the same placement), since animations play their frames in order. A placement is
+    // bands; then, in the background, what the room is about to draw, and the few frames that follow each picture
+    // painted (a big placement's in the same placement), since animations play their frames in order, and the
+    // picture that comes after it. A placement is
     // painted once: now when it stays where it was placed, or on the first frame after a release (a room's first),
     // and beside the frames to come when its picture is new or plays on there (a big one now all the same); one that
     // changes every frame (a turning wheel, a figure running up the pitch and growing as he comes) is drawn from its

@@ -12,6 +12,7 @@
 
 #include "art/match/pitch_art.h"
 #include "art/scenes/scene_art.h"
+#include "art/story/story_art.h"
 #include "platform/renderer.h"
 
 namespace hfc {
@@ -244,40 +245,48 @@ FrameOutput figure_frame(const Picture& figure, int frame, Vec2 scale = {1, 1}, 
 
 // What is painted ahead of a frame is what may come next, as it would be painted then: a big placement's next frame
 // in the same placement (a figure turned as he falls), a running figure's next pose round to his first, and the pose
-// after in the facing beside his, round the circle of facings, as he turns while he runs.
+// after in the facing beside his, round the circle of facings, as he turns while he runs; and the picture that comes
+// after a picture (the intro's next panel).
 TEST(Renderer, WhatMayComeNextIsPaintedAheadAsItWouldBePaintedThen) {
     const Picture& figure = pictures::figura(Shirt::own, Anim::running);
-    const int poses = figure.poses, last = poses - 1;
+    const int last = figure.poses - 1;
     struct Case {
         const char* what;
+        const Picture &from_picture, &to_picture;
         int from, to;
         Vec2 scale;
         double angle;
     };
     const Case cases[] = {
-        {"a big placement's next frame", 3, 4, {12, 12}, 315},
+        {"a big placement's next frame", figure, figure, 3, 4, {12, 12}, 315},
         {"the next pose round to the first",
+         figure,
+         figure,
          pictures::quadro_figura(Anim::running, 0, 2, last),
          pictures::quadro_figura(Anim::running, 0, 2, 0),
          {1, 1},
          0},
         {"the next pose in the facing beside, round the circle",
+         figure,
+         figure,
          pictures::quadro_figura(Anim::running, 1, 7, 2),
          pictures::quadro_figura(Anim::running, 1, 0, 3),
          {1, 1},
          0},
+        {"the next picture", pictures::intro_panel(1), pictures::intro_panel(2), 0, 0, {1, 1}, 0},
     };
     for (const Case& c : cases) {
         Target target;
         Renderer renderer(target.surface);
-        renderer.render(figure_frame(figure, c.from, c.scale, c.angle));
-        const std::size_t size = settle(renderer, figure_frame(figure, c.from, c.scale, c.angle));
-        renderer.render(figure_frame(figure, c.to, c.scale, c.angle));
+        const FrameOutput from = figure_frame(c.from_picture, c.from, c.scale, c.angle);
+        renderer.render(from);
+        const std::size_t size = settle(renderer, from);
+        renderer.render(figure_frame(c.to_picture, c.to, c.scale, c.angle));
         EXPECT_EQ(renderer.cache().size(), size) << c.what << " was painted ahead";
 
         Target fresh;
         Renderer direct(fresh.surface);
-        direct.render(figure_frame(figure, c.to, c.scale, c.angle));
+        direct.render(figure_frame(c.to_picture, c.to, c.scale, c.angle));
         EXPECT_EQ(target.pixels(), fresh.pixels()) << c.what;
     }
 }

@@ -561,12 +561,19 @@ const Picture& intro_page() {
 }
 
 const Picture& intro_panel(int n) {
-    static const std::array<Picture, 6> panels{
-        panel_picture("intro_panel1", 1, paint_panel_1),     panel_picture("intro_panel2", 2, paint_strip),
-        panel_picture("intro_panel3", 3, paint_strip_right), panel_picture("intro_panel4", 4, paint_panel_4),
-        panel_picture("intro_panel5", 5, paint_panel_5),     panel_picture("intro_panel6", 6, paint_panel_6),
+    // Each panel comes after the one before it.
+    struct Panels {
+        std::array<Picture, 6> all{
+            panel_picture("intro_panel1", 1, paint_panel_1),     panel_picture("intro_panel2", 2, paint_strip),
+            panel_picture("intro_panel3", 3, paint_strip_right), panel_picture("intro_panel4", 4, paint_panel_4),
+            panel_picture("intro_panel5", 5, paint_panel_5),     panel_picture("intro_panel6", 6, paint_panel_6),
+        };
+        Panels() {
+            for (std::size_t i = 0; i + 1 < all.size(); ++i) all[i].next = &all[i + 1];
+        }
     };
-    return panels[static_cast<std::size_t>(n < 1 ? 0 : n > 6 ? 5 : n - 1)];
+    static const Panels panels;
+    return panels.all[static_cast<std::size_t>(n < 1 ? 0 : n > 6 ? 5 : n - 1)];
 }
 
 const Picture& intro_caption(int n) {
