@@ -4,12 +4,17 @@
 #include "app/room_table.h"
 #include "gamestate/front_buttons.h"
 #include "gamestate/settings_file.h"
+#include "art/paint/raster.h"
 #include "art/scenes/scene_art.h"
 
 namespace hfc {
 
 Game::Game(Storage& storage, SeedSource seed)
-    : storage_(storage), seed_(std::move(seed)), random_(seed_()), tables_([] { pictures::preparar_figuras(); }) {
+    : storage_(storage), seed_(std::move(seed)), random_(seed_()), tables_([] {
+          pictures::preparar_figuras();
+          // The fonts and their settings, loaded once for the whole program by the first text measured.
+          (void)measure_text("0", TextStyle{});
+      }) {
     launch();
 }
 

@@ -38,7 +38,8 @@ class Game {
     Random random_;
     std::unique_ptr<Context> context_;
     std::unique_ptr<World> world_;
-    // Builds the tables that the first match scene would build in its first frame, while the player is in the menus.
+    // Builds the tables that the first match scene would build in its first frame, and loads the fonts that the first
+    // screen measuring a text would load, while the player is in the menus.
     std::jthread tables_;
 };
 
