@@ -59,7 +59,7 @@ void PaintPool::work() {
             now_.pop_front();
         } else {
             const auto soonest = std::min_element(ahead_.begin(), ahead_.end(),
-                                                  [](const auto& a, const auto& b) { return a->rank < b->rank; });
+                                                  [](const auto& a, const auto& b) { return a->due < b->due; });
             job = *soonest;
             ahead_.erase(soonest);
         }
@@ -139,10 +139,10 @@ bool PaintPool::paint_ahead(const std::shared_ptr<PaintJob>& job) {
     std::lock_guard lock(mutex_);
     if (threads_.empty() || job->state != PaintJob::State::fresh) return false;
     if (ahead_.size() >= kMostAhead) {
-        // The latest queued of the highest rank gives way to a job that may be wanted sooner.
+        // The latest queued of those wanted last gives way to a job that may be wanted sooner.
         const auto latest = std::max_element(ahead_.rbegin(), ahead_.rend(),
-                                             [](const auto& a, const auto& b) { return a->rank < b->rank; });
-        if ((*latest)->rank <= job->rank) return false;
+                                             [](const auto& a, const auto& b) { return a->due < b->due; });
+        if ((*latest)->due <= job->due) return false;
         (*latest)->state = PaintJob::State::fresh;
         done_ahead_.push_back(*latest);
         ahead_.erase(std::next(latest).base());

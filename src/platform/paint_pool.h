@@ -22,7 +22,7 @@ struct PaintJob {
     std::string key;              // the asker's name for it
     std::function<Raster()> how;  // safe to call on any thread
     Sprite sprite;                // once painted
-    int rank = 0;                 // ahead, how soon it may be wanted: the lowest is painted first
+    std::uint64_t due = 0;        // ahead, when it may be wanted, in the asker's frames: the soonest is painted first
 
     // The pool's, under its lock.
     enum class State : std::uint8_t { fresh, waiting_now, waiting_ahead, painting, painted };
@@ -49,8 +49,8 @@ class PaintPool {
     // nothing in common. Each time more of the first tasks have run, `then(n)` is called on this thread with how many
     // (the last time with them all) while the workers go on with the rest.
     void run_now(const std::vector<std::function<void()>>& tasks, const std::function<void(std::size_t)>& then = {});
-    // Queues a job to be painted when nothing is wanted now, the lowest rank first; false if it is not taken (no
-    // workers, or enough queued of no higher rank). A job of higher rank may be given up for it.
+    // Queues a job to be painted when nothing is wanted now, the soonest due first; false if it is not taken (no
+    // workers, or enough queued that are due no later). A job due later may be given up for it.
     bool paint_ahead(const std::shared_ptr<PaintJob>& job);
     // The jobs ahead painted, or given up unpainted (left fresh), since the last call, not asked for now since.
     [[nodiscard]] std::vector<std::shared_ptr<PaintJob>> take_done_ahead();

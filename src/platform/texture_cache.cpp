@@ -33,6 +33,11 @@ constexpr long kMostBands = 4;
 // Frames painted ahead on either side of one painted for a frame, for pictures up to kAheadPixels (the goal net's
 // frames are some 500,000 each).
 constexpr int kFramesAhead = 8;
+// A figure steps on a pose every few frames: a frame more steps away is wanted later, but in time.
+constexpr std::uint64_t kFramesPerStep = 3;
+// A picture drawn asks again this often, in frames, for its frames on either side that are not painted or queued:
+// some may have given way to sooner ones, or found the queue full.
+constexpr std::uint64_t kAskAgainFrames = 10;
 constexpr long kAheadPixels = 1'000'000;
 
 // A number to a ten-thousandth, as a key's part: the keys of every draw are made each frame, so without printf.
@@ -74,7 +79,7 @@ std::shared_ptr<PaintJob> job(std::string key, std::function<Raster()> how) {
     return j;
 }
 
-// The frames to paint ahead of one painted, with how soon each may be shown (1 soonest).
+// The frames to paint ahead of one painted, with how many steps away each is (1 the nearest).
 std::vector<std::pair<int, int>> frames_after(const Picture& picture, int frame) {
     std::vector<std::pair<int, int>> after;
     const auto add = [&after, frame](int f, int rank) {
@@ -97,6 +102,9 @@ std::vector<std::pair<int, int>> frames_after(const Picture& picture, int frame)
     for (int k = 1; k <= kFramesAhead; ++k)
         for (const int f : {at(pose + k, facing), at(pose + k - 1, facing + 1), at(pose + k - 1, facing - 1)})
             add(f, k);
+    // A man may turn further than a facing at once, to follow the ball.
+    for (int d = 2; d <= turns / 2; ++d)
+        for (const int f : {at(pose, facing + d), at(pose, facing - d)}) add(f, d);
     return after;
 }
 
@@ -151,9 +159,12 @@ void TextureCache::collect() {
 void TextureCache::add_upright(Batch& batch, const FrameWants::Upright& w) {
     std::string key = upright_key(w);
     if (auto kept = find_picture(key); kept != pictures_.end()) {
-        // Painted ahead and now drawn for the first time: the frames after it are wanted next.
-        if (!kept->second.followed) {
-            kept->second.followed = true;
+        // Painted ahead and now drawn for the first time, the frames after it are wanted next; and again now and then
+        // while it is drawn.
+        CachedTexture& t = kept->second;
+        if (!t.followed || frame_ >= t.followed_in + kAskAgainFrames) {
+            t.followed = true;
+            t.followed_in = frame_;
             paint_ahead(w);
         }
         return;
@@ -208,27 +219,31 @@ void TextureCache::ask_ahead(Textures& into, const std::string& key, double scal
     }
     if (ahead_.count(key)) return;
     auto j = job(key, std::move(how));
+    j->due = frame_;
     if (pool_.paint_ahead(j)) ahead_.emplace(key, Ahead{std::move(j), scale, &into});
 }
 
 void TextureCache::paint_ahead(const Picture& picture, int frame, double scale,
-                               const std::function<FrameJob(int frame)>& at) {
+                               const std::function<std::string(int frame)>& key_of,
+                               const std::function<std::function<Raster()>(int frame)>& how) {
     if (raster_pixels(picture, scale) > at_size(kAheadPixels)) return;
-    for (const auto& [f, rank] : frames_after(picture, frame)) {
-        auto [key, how] = at(f);
+    for (const auto& [f, steps] : frames_after(picture, frame)) {
+        std::string key = key_of(f);
         if (ahead_.count(key) || find_picture(key) != pictures_.end()) continue;
-        auto j = job(key, std::move(how));
-        j->rank = rank;
+        auto j = job(key, how(f));
+        j->due = frame_ + static_cast<std::uint64_t>(steps) * kFramesPerStep;
         if (!pool_.paint_ahead(j)) break;
         ahead_.emplace(std::move(key), Ahead{std::move(j), scale, &pictures_});
     }
 }
 
 void TextureCache::paint_ahead(const FrameWants::Upright& w) {
-    paint_ahead(*w.picture, w.frame, w.scale, [w](int f) {
-        const FrameWants::Upright next{w.picture, f, w.scale};
-        return FrameJob{upright_key(next), [next] { return paint_picture(*next.picture, next.frame, next.scale); }};
-    });
+    paint_ahead(
+        *w.picture, w.frame, w.scale,
+        [w](int f) {
+            return upright_key({w.picture, f, w.scale});
+        },
+        [w](int f) -> std::function<Raster()> { return [w, f] { return paint_picture(*w.picture, f, w.scale); }; });
     if (!w.picture->next) return;
     const FrameWants::Upright next{w.picture->next, 0, w.scale};
     ask_ahead(pictures_, upright_key(next), next.scale,
@@ -239,10 +254,12 @@ void TextureCache::paint_ahead(const FrameWants::Placed& w) {
     const Picture* picture = w.picture;
     const Vec2 scale = w.scale;
     const double angle = w.angle;
-    paint_ahead(*picture, w.frame, std::max(std::abs(scale.x), std::abs(scale.y)), [=](int f) {
-        return FrameJob{placed_key(*picture, f, scale, angle),
-                        [=] { return paint_picture_placed(*picture, f, scale, angle); }};
-    });
+    paint_ahead(
+        *picture, w.frame, std::max(std::abs(scale.x), std::abs(scale.y)),
+        [=](int f) { return placed_key(*picture, f, scale, angle); },
+        [=](int f) -> std::function<Raster()> {
+            return [=] { return paint_picture_placed(*picture, f, scale, angle); };
+        });
 }
 
 long TextureCache::at_size(long pixels) const {
@@ -339,7 +356,9 @@ void TextureCache::prepare(const FrameWants& wants) {
                   [w] { return paint_picture_placed(*w.picture, w.frame, w.scale, w.angle); });
     for (const Batch::Painting& p : first.paintings) {
         if (!p.ahead_from || p.into != &pictures_) continue;
-        pictures_.at(p.key).followed = true;
+        CachedTexture& t = pictures_.at(p.key);
+        t.followed = true;
+        t.followed_in = frame_;
         paint_ahead(*p.ahead_from);
     }
 }

@@ -20,7 +20,8 @@ struct CachedTexture {
     Sprite sprite;
     double painted_scale = 1;
     std::uint64_t last_used = 0;
-    bool followed = false;  // the frames after it were queued to be painted ahead
+    bool followed = false;          // the frames after it were queued to be painted ahead ...
+    std::uint64_t followed_in = 0;  // ... last in this frame
 };
 
 // What a frame will draw, to be painted before it is drawn. Scales are output pixels per unit.
@@ -104,10 +105,11 @@ class TextureCache {
     [[nodiscard]] Placing how_to_place(const FrameWants::Placed& w, const std::string& key) const;
     // Notes that a placement, its picture and its picture in that placement were placed this frame.
     void note_placed(const FrameWants::Placed& w, const std::string& key);
-    // Queues the frames on either side of one painted, unless its picture is too big to paint ahead: `at` names a
-    // frame's texture and how it is painted.
-    using FrameJob = std::pair<std::string, std::function<Raster()>>;
-    void paint_ahead(const Picture& picture, int frame, double scale, const std::function<FrameJob(int frame)>& at);
+    // Queues the frames on either side of one painted that are neither kept nor queued, unless its picture is too big
+    // to paint ahead: a frame's texture is named by `key_of` and painted by what `how` makes.
+    void paint_ahead(const Picture& picture, int frame, double scale,
+                     const std::function<std::string(int frame)>& key_of,
+                     const std::function<std::function<Raster()>(int frame)>& how);
     void paint_ahead(const FrameWants::Upright& w);
     void paint_ahead(const FrameWants::Placed& w);
     // Queues a picture to be painted ahead, unless it is kept (then kept on) or already queued.

@@ -101,15 +101,15 @@ TEST(PaintPool, JobsAheadGoSoonestFirstAndTheLatestGiveWay) {
     std::vector<std::shared_ptr<PaintJob>> late;
     for (int f = 0;; ++f) {
         auto j = figure_job(f);
-        j->rank = 5;
+        j->due = 5;
         if (!pool.paint_ahead(j)) break;
         late.push_back(j);
     }
     ASSERT_GT(late.size(), 2u);
     auto soon = figure_job(100), sooner = figure_job(101), same = figure_job(102);
-    soon->rank = 2;
-    sooner->rank = 1;
-    same->rank = 5;
+    soon->due = 2;
+    sooner->due = 1;
+    same->due = 5;
     EXPECT_TRUE(pool.paint_ahead(soon));
     EXPECT_TRUE(pool.paint_ahead(sooner));
     EXPECT_FALSE(pool.paint_ahead(same));

@@ -245,10 +245,11 @@ FrameOutput figure_frame(const Picture& figure, int frame, Vec2 scale = {1, 1}, 
 
 // What is painted ahead of a frame is what may come next, as it would be painted then: a big placement's next frame
 // in the same placement (a figure turned as he falls), a running figure's next pose round to his first, and the pose
-// after in the facing beside his, round the circle of facings, as he turns while he runs; and the picture that comes
-// after a picture (the intro's next panel).
+// after in the facing beside his, round the circle of facings, as he turns while he runs, or further round as he
+// turns on the spot; and the picture that comes after a picture (the intro's next panel).
 TEST(Renderer, WhatMayComeNextIsPaintedAheadAsItWouldBePaintedThen) {
     const Picture& figure = pictures::figura(Shirt::own, Anim::running);
+    const Picture& standing = pictures::figura(Shirt::opponent, Anim::standing);
     const int last = figure.poses - 1;
     struct Case {
         const char* what;
@@ -271,6 +272,13 @@ TEST(Renderer, WhatMayComeNextIsPaintedAheadAsItWouldBePaintedThen) {
          figure,
          pictures::quadro_figura(Anim::running, 1, 7, 2),
          pictures::quadro_figura(Anim::running, 1, 0, 3),
+         {1, 1},
+         0},
+        {"a standing man's turn on the spot, three facings round",
+         standing,
+         standing,
+         pictures::quadro_figura(Anim::standing, 1, 6, 0),
+         pictures::quadro_figura(Anim::standing, 1, 1, 0),
          {1, 1},
          0},
         {"the next picture", pictures::intro_panel(1), pictures::intro_panel(2), 0, 0, {1, 1}, 0},
