@@ -12,7 +12,8 @@ namespace hfc {
 Game::Game(Storage& storage, SeedSource seed)
     : storage_(storage), seed_(std::move(seed)), random_(seed_()), tables_([] {
           pictures::preparar_figuras();
-          // The fonts and their settings, loaded once for the whole program by the first text measured.
+          // The fonts' settings, which the first text measured loads for the whole program (each thread still makes
+          // its own font map).
           (void)measure_text("0", TextStyle{});
       }) {
     launch();

@@ -7,7 +7,8 @@ namespace hfc {
 namespace {
 
 constexpr std::size_t kMostAhead = 96;
-// Workers kept from painting ahead, free for what a frame wants now: a job ahead, once begun, is painted to its end.
+// Workers kept from painting ahead, free for what a frame wants now (a job ahead, once begun, is painted to its end);
+// with fewer than three, one paints ahead all the same.
 constexpr int kKeptForNow = 2;
 
 }  // namespace

@@ -30,15 +30,16 @@ constexpr std::uint64_t kAsideFrames = 3600;
 // the same everywhere.
 constexpr long kBandPixels = 60'000;
 constexpr long kMostBands = 4;
-// Frames painted ahead on either side of one painted for a frame, for pictures up to kAheadPixels (the goal net's
-// frames are some 500,000 each).
+// Frames painted ahead of one painted for a frame, up to kFramesAhead steps away (on either side, or a figure's poses
+// on and the facings round him), for pictures up to kAheadPixels (the goal net's frames are some 500,000 each).
 constexpr int kFramesAhead = 8;
-// A figure steps on a pose every few frames: a frame more steps away is wanted later, but in time.
-constexpr std::uint64_t kFramesPerStep = 3;
-// A picture drawn asks again this often, in frames, for its frames on either side that are not painted or queued:
-// some may have given way to sooner ones, or found the queue full.
-constexpr std::uint64_t kAskAgainFrames = 10;
 constexpr long kAheadPixels = 1'000'000;
+// An animation steps on a frame, a figure a pose, every few frames: a frame more steps away is wanted later, but in
+// time.
+constexpr std::uint64_t kFramesPerStep = 3;
+// A picture drawn asks again this often, in frames, for the frames ahead of it that are not painted or queued: some
+// may have given way to sooner ones, or found the queue full.
+constexpr std::uint64_t kAskAgainFrames = 10;
 
 // A number to a ten-thousandth, as a key's part: the keys of every draw are made each frame, so without printf.
 std::string number_key(double v) { return std::to_string(std::llround(v * 10'000)); }
@@ -105,6 +106,8 @@ std::vector<std::pair<int, int>> frames_after(const Picture& picture, int frame)
     // A man may turn further than a facing at once, to follow the ball.
     for (int d = 2; d <= turns / 2; ++d)
         for (const int f : {at(pose, facing + d), at(pose, facing - d)}) add(f, d);
+    // Nearest first: the queue is asked in this order, and once it takes no more it takes nothing later either.
+    std::stable_sort(after.begin(), after.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     return after;
 }
 
@@ -196,8 +199,8 @@ std::shared_ptr<PaintJob> TextureCache::take_ahead(const std::string& key) {
 }
 
 TextureCache::Placing TextureCache::how_to_place(const FrameWants::Placed& w, const std::string& key) const {
-    // Nothing placed the frame before: a room's first frame shows every placement as painted.
-    if (placed_last_.count(key) != 0 || placed_last_.empty()) return Placing::now;
+    // A room's first frame shows every placement as painted.
+    if (placed_last_.count(key) != 0 || first_frame_) return Placing::now;
     const std::string picture(w.picture->name);
     if (placed_last_.count(picture) == 0 || placed_last_.count(picture + "@" + placement_key(w.scale, w.angle)) != 0)
         return Placing::soon;
@@ -268,6 +271,7 @@ long TextureCache::at_size(long pixels) const {
 }
 
 void TextureCache::prepare(const FrameWants& wants) {
+    first_frame_ = std::exchange(fresh_, false);
     view_scale_ = wants.text_scale;
     collect();
     Batch first;
@@ -288,9 +292,11 @@ void TextureCache::prepare(const FrameWants& wants) {
         const double step = std::max(std::abs(w.scale.x), std::abs(w.scale.y));
         bases.push_back({w.picture, w.frame, scale_step(step / w.view_scale) * w.view_scale});
         const bool small = raster_pixels(*w.picture, bases.back().scale) <= at_size(kResampledPixels);
-        if (placing != Placing::now || small) add_upright(first, bases.back());
         // A big one is dear to draw from its upright picture, which is not kept: it is painted now all the same.
-        if (placing == Placing::now || (placing == Placing::soon && !small))
+        const bool painted_now = placing == Placing::now || (placing == Placing::soon && !small);
+        // The upright picture, to resample a small one from or to draw one from that is not painted now.
+        if (small || !painted_now) add_upright(first, bases.back());
+        if (painted_now)
             now.emplace_back(std::move(key), &w);
         else if (placing == Placing::soon)
             later.emplace_back(std::move(key), &w);
@@ -411,6 +417,7 @@ void TextureCache::end_frame() {
 
 void TextureCache::release() {
     let_go_if([](const CachedTexture&) { return true; });
+    fresh_ = true;
     placed_now_.clear();
     placed_last_.clear();
     ahead_.clear();
@@ -448,6 +455,7 @@ void TextureCache::let_go_if(Pred pred) {
 
 void TextureCache::clear() {
     for (auto* map : {&pictures_, &texts_, &aside_}) map->clear();
+    fresh_ = true;
     placed_now_.clear();
     placed_last_.clear();
     ahead_.clear();

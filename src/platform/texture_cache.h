@@ -65,12 +65,12 @@ class TextureCache {
 
     // Paints what a frame wants and the cache lacks, side by side on the paint pool and the biggest pictures in
     // bands; then, in the background, what the room is about to draw, and the few frames that follow each picture
-    // painted (a big placement's in the same placement), since animations play their frames in order, and the
-    // picture that comes after it. A placement is
-    // painted once: now when it stays where it was placed, or on the first frame after a release (a room's first),
-    // and beside the frames to come when its picture is new or plays on there (a big one now all the same); one that
-    // changes every frame (a turning wheel, a figure running up the pitch and growing as he comes) is drawn from its
-    // upright texture instead, as a placement is until it is painted.
+    // drawn (a big placement's in the same placement), since animations play their frames in order, and the pictures
+    // that come after it. A placement is painted once: now when it stays where it was placed, or on the first frame
+    // after the cache let go of everything (a room's first), and beside the frames to come when its picture is new
+    // or plays on there (a big one now all the same); one that changes every frame (a turning wheel, a figure
+    // running up the pitch and growing as he comes) is drawn from its upright texture instead, as a small one is
+    // until it is painted.
     void prepare(const FrameWants& wants);
 
     // The textures, painted here if prepare() did not (a picture's is painted upright at `scale`).
@@ -122,7 +122,9 @@ class TextureCache {
     void let_go_if(Pred pred);
 
     std::uint64_t frame_ = 0;
-    double view_scale_ = 1;  // output pixels per view unit, as last prepared
+    bool fresh_ = true;         // nothing prepared since the cache was made or let go of everything ...
+    bool first_frame_ = false;  // ... until this frame
+    double view_scale_ = 1;     // output pixels per view unit, as last prepared
     Textures pictures_;
     Textures texts_;
     Textures aside_;  // backdrops let go of, for a while

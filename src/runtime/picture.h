@@ -24,7 +24,7 @@ struct Picture {
     // the next man's; 0 where frames simply follow each other. What is painted ahead of a frame follows on from it.
     int poses = 0;
     int facings = 0;
-    // The picture shown after this one (the intro's next panel): painted ahead once this one is painted.
+    // The picture shown after this one (the intro's next panel): painted ahead once this one is drawn.
     const Picture* next = nullptr;
 
     [[nodiscard]] const Shape& shape_of(int frame) const {

@@ -1,6 +1,6 @@
 // The paint pool paints what is asked for now before it returns, takes up a job waiting ahead when it is asked for
-// now, and forgets what waits ahead when told to; a big picture painted in bands is the picture painted whole; work
-// cut in parts is handed on part by part in order.
+// now, paints what waits ahead soonest due first with two workers kept free, and forgets it when told to; a big picture
+// painted in bands is the picture painted whole; work cut in parts is handed on in order as it is done.
 #include "platform/paint_pool.h"
 
 #include <gtest/gtest.h>
@@ -87,17 +87,42 @@ TEST(PaintPool, RunsPartsNowAndHandsThemOnInOrder) {
 
 // Jobs ahead are painted soonest wanted first, and when enough are queued one wanted later gives way, handed back
 // unpainted.
-TEST(PaintPool, JobsAheadGoSoonestFirstAndTheLatestGiveWay) {
-    PaintPool pool(1);
+// A pool whose gate jobs hold their workers until the pool is let go of, and a count of those begun.
+struct GatedPool {
     std::atomic<bool> open{false};
-    auto gate = std::make_shared<PaintJob>();
-    gate->key = "gate";
-    gate->how = [&open] {
-        while (!open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return Raster{};
-    };
+    std::atomic<int> begun{0};
+    PaintPool pool;
+
+    explicit GatedPool(int workers) : pool(workers) {}
+    // Opened before the pool's workers are joined, however the test ends.
+    ~GatedPool() { open = true; }
+    GatedPool(const GatedPool&) = delete;
+    GatedPool& operator=(const GatedPool&) = delete;
+
+    std::shared_ptr<PaintJob> gate(const std::string& key) {
+        auto j = std::make_shared<PaintJob>();
+        j->key = key;
+        j->how = [this] {
+            begun += 1;
+            while (!open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return Raster{};
+        };
+        return j;
+    }
+    void wait_until_begun(int n) const {
+        for (int tries = 0; tries < 2000 && begun < n; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+TEST(PaintPool, JobsAheadGoSoonestFirstAndTheLatestGiveWay) {
+    GatedPool gated(1);
+    PaintPool& pool = gated.pool;
+    std::atomic<bool>& open = gated.open;
+    auto gate = gated.gate("gate");
     ASSERT_TRUE(pool.paint_ahead(gate));
-    while (gate->state != PaintJob::State::painting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    gated.wait_until_begun(1);
+    ASSERT_EQ(gated.begun, 1);
     std::vector<std::shared_ptr<PaintJob>> late;
     for (int f = 0;; ++f) {
         auto j = figure_job(f);
@@ -134,28 +159,11 @@ TEST(PaintPool, JobsAheadGoSoonestFirstAndTheLatestGiveWay) {
 // A job ahead, once begun, runs to its end: two workers never take one, so that what a frame wants now finds them
 // free.
 TEST(PaintPool, TwoWorkersStayFreeOfJobsAhead) {
-    PaintPool pool(4);
-    std::atomic<bool> open{false};
-    std::vector<std::shared_ptr<PaintJob>> gates;
-    for (int i = 0; i < 4; ++i) {
-        auto gate = std::make_shared<PaintJob>();
-        gate->key = "gate " + std::to_string(i);
-        gate->how = [&open] {
-            while (!open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return Raster{};
-        };
-        ASSERT_TRUE(pool.paint_ahead(gate));
-        gates.push_back(gate);
-    }
-    const auto painting = [&gates] {
-        return std::count_if(gates.begin(), gates.end(),
-                             [](const auto& g) { return g->state == PaintJob::State::painting; });
-    };
-    for (int tries = 0; tries < 2000 && painting() < 2; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    GatedPool gated(4);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(gated.pool.paint_ahead(gated.gate("gate " + std::to_string(i))));
+    gated.wait_until_begun(2);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(painting(), 2);
-    open = true;
+    EXPECT_EQ(gated.begun, 2);
 }
 
 TEST(PaintPool, JobsDroppedAheadAreNotHandedBack) {

@@ -299,16 +299,24 @@ TEST(Renderer, WhatMayComeNextIsPaintedAheadAsItWouldBePaintedThen) {
     }
 }
 
-// A small picture that plays on where it stands (a shadow cast by a man at his mark, a figure between two painted
-// sizes) is drawn from its upright texture on the frame it steps on, and then from its own placed texture, painted in
-// the background as it is painted at once for a picture that is new.
+// A small picture that comes during play or plays on where it stands (a shadow cast by a man at his mark, a figure
+// between two painted sizes) is drawn from its upright texture on the frames it comes and steps on, and then from its
+// own placed texture, painted in the background as it is painted at once on a room's first frame.
 TEST(Renderer, ASmallPictureThatPlaysOnInPlaceIsPlacedInTheBackground) {
     const Picture& figure = pictures::figura(Shirt::own, Anim::standing);
+    FrameOutput ground = figure_frame(figure, 0);
+    ground.draw.commands.pop_back();
     for (const auto& [scale, angle] : {std::pair{Vec2{1, 1}, 315.0}, std::pair{Vec2{1.3, 1.3}, 0.0}}) {
         Target target;
         Renderer renderer(target.surface);
+        // The room's first frame places nothing; the next places the frame it then steps on.
+        renderer.render(ground);
         renderer.render(figure_frame(figure, 0, scale, angle));
-        renderer.render(figure_frame(figure, 0, scale, angle));
+        const std::vector<Uint32> came = target.pixels();
+        Target first;
+        Renderer placed_at_once(first.surface);
+        placed_at_once.render(figure_frame(figure, 0, scale, angle));
+        EXPECT_NE(came, first.pixels()) << "angle " << angle << ": the frame it came on was drawn directly";
         renderer.render(figure_frame(figure, 1, scale, angle));
         const std::vector<Uint32> direct = target.pixels();
         settle(renderer, figure_frame(figure, 1, scale, angle));
