@@ -251,6 +251,11 @@ TEST(Renderer, WhatMayComeNextIsPaintedAheadAsItWouldBePaintedThen) {
     const Picture& figure = pictures::figura(Shirt::own, Anim::running);
     const Picture& standing = pictures::figura(Shirt::opponent, Anim::standing);
     const int last = figure.poses - 1;
+    // A man's frame in a facing: running in a pose, or standing.
+    const auto run = [](int man, int facing, int pose) {
+        return pictures::quadro_figura(Anim::running, man, facing, pose);
+    };
+    const auto stand = [](int man, int facing) { return pictures::quadro_figura(Anim::standing, man, facing, 0); };
     struct Case {
         const char* what;
         const Picture &from_picture, &to_picture;
@@ -260,25 +265,13 @@ TEST(Renderer, WhatMayComeNextIsPaintedAheadAsItWouldBePaintedThen) {
     };
     const Case cases[] = {
         {"a big placement's next frame", figure, figure, 3, 4, {12, 12}, 315},
-        {"the next pose round to the first",
-         figure,
-         figure,
-         pictures::quadro_figura(Anim::running, 0, 2, last),
-         pictures::quadro_figura(Anim::running, 0, 2, 0),
-         {1, 1},
-         0},
-        {"the next pose in the facing beside, round the circle",
-         figure,
-         figure,
-         pictures::quadro_figura(Anim::running, 1, 7, 2),
-         pictures::quadro_figura(Anim::running, 1, 0, 3),
-         {1, 1},
-         0},
+        {"the next pose round to the first", figure, figure, run(0, 2, last), run(0, 2, 0), {1, 1}, 0},
+        {"the next pose in the facing beside, round the circle", figure, figure, run(1, 7, 2), run(1, 0, 3), {1, 1}, 0},
         {"a standing man's turn on the spot, three facings round",
          standing,
          standing,
-         pictures::quadro_figura(Anim::standing, 1, 6, 0),
-         pictures::quadro_figura(Anim::standing, 1, 1, 0),
+         stand(1, 6),
+         stand(1, 1),
          {1, 1},
          0},
         {"the next picture", pictures::intro_panel(1), pictures::intro_panel(2), 0, 0, {1, 1}, 0},
